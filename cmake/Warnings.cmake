@@ -1,0 +1,8 @@
+# practice_warnings(<target>): the project's warning set, errors where asked.
+function(practice_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
+  if(PRACTICE_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

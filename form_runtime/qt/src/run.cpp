@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <cstdio>
+
+#include "form_runtime/qt/qt_form.h"
+#include "form_runtime/run.h"
+#include "form_runtime/validate.h"
+
+namespace form_runtime {
+
+int run(const WindowDescription& description, const HandlerTable& handlers) {
+    std::vector<std::string> handlerNames;
+    for (const auto& [name, handler] : handlers) handlerNames.push_back(name);
+    const std::vector<std::string> faults = validate(description, handlerNames);
+    if (!faults.empty()) {
+        std::fprintf(stderr, "The window %s cannot open; its description is faulty:\n", description.name.c_str());
+        for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
+        return 2;
+    }
+
+    // The program reads no command line: Qt is given only the program's caption as its name, so
+    // that no option typed after the program's name changes what it does.
+    static int argc = 1;
+    static std::string programName = description.caption;
+    static char* argv[] = {programName.data(), nullptr};
+    QApplication application(argc, argv);
+
+    qt::QtForm form(description, handlers);
+    form.setOnEnd([] { QCoreApplication::exit(0); });
+    form.show();
+    return QApplication::exec();
+}
+
+}  // namespace form_runtime

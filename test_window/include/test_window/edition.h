@@ -1,0 +1,71 @@
+#pragma once
+// The data that makes one program: everything in which velmar, dostin and rekant differ.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "form_runtime/description.h"
+
+namespace test_window {
+
+using form_runtime::Placement;
+
+inline constexpr int kTaskCount = 20;
+
+// Entry i - 1 is the number (1 to 4) of the right option for task i.
+using AnswerKey = std::array<int, kTaskCount>;
+
+// The controls that carry a tab index, in the order of their indexes 0 to 17.
+inline constexpr int kTabStops = 18;
+using TabOrder = std::array<std::string_view, kTabStops>;
+
+struct CreditLine {
+    std::string_view text;
+    double points = 0;
+};
+
+struct LayoutRow {
+    std::string_view control;  // "Form1" for the client area
+    Placement placement;
+};
+// The window's client area first, then one row per control.
+inline constexpr int kLayoutRows = 39;
+using Layout = std::array<LayoutRow, kLayoutRows>;
+
+// What a task picture's GIF89a file must be: its size in pixels, the entries of its global
+// colour table, and the colour index that a graphic control extension marks as transparent, for
+// the pictures that carry one.
+struct PictureFormat {
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    std::optional<int> transparentIndex;
+};
+using PictureTable = std::array<PictureFormat, kTaskCount>;
+
+// The tables of an edition, without the picture bytes (the renderer of the pictures needs only these).
+struct EditionTables {
+    std::string_view caption;
+    AnswerKey answerKey;
+    Layout layout;
+    TabOrder tabOrder;
+    CreditLine creditLine;
+    PictureTable pictureTable;
+
+    const Placement* placementOf(std::string_view control) const;
+};
+
+// Picture i - 1 is the GIF89a file of task i.
+struct TaskPicture {
+    std::span<const std::uint8_t> gif;
+};
+
+struct Edition {
+    const EditionTables& tables;
+    std::array<TaskPicture, kTaskCount> pictures;
+};
+
+}  // namespace test_window
