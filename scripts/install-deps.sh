@@ -11,6 +11,7 @@ linux_packages=(
   fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes of the fuzz build
+  python3 python3-xlib strace     # a run under strace that writes nothing; closing the window as a window manager does
 )
 
 missing=()

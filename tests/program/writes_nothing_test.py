@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""The real program under strace in a real X window (run under Xvfb, no window manager).
+
+Each run starts the program, drives a few presses with xdotool, and ends it either with "Выход"
+or by closing the window the way a window manager does (a WM_DELETE_WINDOW client message, sent
+here with python3-xlib). Every run must end with status 0, and its trace must show that the
+program wrote nothing and read no file of its own.
+
+The rule for the trace (open, openat, openat2, creat and the calls that make, remove, rename or
+change a file; all threads):
+  - writing: no open of any file with O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND or O_TMPFILE,
+    whether or not it succeeded, and no mkdir, rename, unlink, link, symlink, truncate, mknod,
+    chmod, chown or utime call that succeeded; files under /dev are exempt. The X server and the
+    session bus are reached through sockets (connect), which open no file.
+  - reading: a file opened for reading must belong to the system or the toolkit: /usr, /lib*,
+    /etc, /proc, /sys, /dev, /var/cache/fontconfig; the X authority file that $XAUTHORITY names;
+    in the home folder only the font, icon, input and Qt configuration and caches that the
+    toolkit itself looks for. Anything else, and above all a file of the repository, of the build
+    folder, of the home folder or of the working folder, fails the run: all the program shows is
+    built into it. A failed open reads nothing and is not counted.
+  - the sanitizer build's runtime may read the suppressions file that $LSAN_OPTIONS names.
+
+Usage: writes_nothing_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
+"""
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+from Xlib.protocol import event
+
+TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
+          "link,linkat,symlink,symlinkat,truncate,mknod,mknodat,chmod,fchmodat,chown,lchown,fchownat,"
+          "utime,utimes,utimensat")
+OPENS = {"open", "openat", "openat2", "creat"}
+WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND", "O_TMPFILE")
+SYSTEM_TREES = ("/usr/", "/lib/", "/lib32/", "/lib64/", "/libx32/", "/etc/", "/proc/", "/sys/", "/dev/",
+                "/var/cache/fontconfig/", "/var/lib/dbus/machine-id")
+TOOLKIT_IN_HOME = (".cache/fontconfig/", ".fontconfig/", ".config/fontconfig/", ".fonts.conf", ".fonts/",
+                   ".local/share/fonts/", ".icons/", ".local/share/icons/", ".Xauthority", ".XCompose",
+                   ".Xdefaults", ".config/QtProject.conf", ".config/QtProject/")
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def layout(describe, program):
+    rects = {}
+    for line in subprocess.run([describe, program], check=True, capture_output=True, text=True).stdout.splitlines():
+        parts = line.split()
+        if len(parts) == 5:
+            rects[parts[0]] = tuple(int(v) for v in parts[1:])
+    return rects
+
+
+def allowed_reads():
+    exact = set()
+    if os.environ.get("XAUTHORITY"):
+        exact.add(os.path.realpath(os.environ["XAUTHORITY"]))
+    match = re.search(r"suppressions=([^:]+)", os.environ.get("LSAN_OPTIONS", ""))
+    if match:
+        exact.add(os.path.realpath(match.group(1)))
+    home = os.path.realpath(os.path.expanduser("~"))
+    prefixes = list(SYSTEM_TREES) + [os.path.join(home, entry) for entry in TOOLKIT_IN_HOME]
+    return exact, prefixes
+
+
+CALL = re.compile(r"^(\w+)\((.*)\)\s+=\s+(-?\d+|\?)")
+QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+DIRFD = re.compile(r"^(?:AT_FDCWD|\d+<([^>]*)>)")
+
+
+def calls(trace_prefix, cwd):
+    """(call, absolute path, argument text, result) of every traced call in every thread."""
+    for name in glob.glob(trace_prefix + ".*"):
+        with open(name, encoding="utf-8", errors="replace") as trace:
+            for line in trace:
+                match = CALL.match(line)
+                if not match:
+                    continue
+                call, args, result = match.group(1), match.group(2), match.group(3)
+                quoted = QUOTED.search(args)
+                if not quoted:
+                    continue
+                path = quoted.group(1)
+                if not path.startswith("/"):
+                    base = cwd
+                    dirfd = DIRFD.match(args)
+                    if dirfd and dirfd.group(1):
+                        base = dirfd.group(1)
+                    path = os.path.join(base, path)
+                yield call, os.path.normpath(path), args, int(result) if result != "?" else -1
+
+
+def faults_in(trace_prefix, cwd):
+    exact, prefixes = allowed_reads()
+    faults = []
+    for call, path, args, result in calls(trace_prefix, cwd):
+        if path.startswith("/dev/"):
+            continue
+        if call in OPENS:
+            if call == "creat" or any(flag in args for flag in WRITE_FLAGS):
+                faults.append("opened for writing: %s(%s) = %d" % (call, path, result))
+            elif result >= 0 and path not in exact and not any(path.startswith(p) or path + "/" == p for p in prefixes):
+                faults.append("read a file that is neither the system's nor the toolkit's: %s" % path)
+        elif result == 0:
+            faults.append("changed the file system: %s(%s)" % (call, args))
+    return faults
+
+
+class Program:
+    """One run of the program under strace, in an empty working folder."""
+
+    def __init__(self, binary, program):
+        self.folder = tempfile.mkdtemp(prefix="writes-nothing-")
+        self.work = os.path.join(self.folder, "work")
+        os.mkdir(self.work)
+        self.trace = os.path.join(self.folder, "trace")
+        env = dict(os.environ)
+        # LeakSanitizer cannot run under ptrace; the leaks are checked by the other window tests.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        self.process = subprocess.Popen(["strace", "-ff", "-qq", "-y", "-s", "4096", "-e", "trace=" + TRACED,
+                                         "-e", "signal=none", "-o", self.trace, os.path.abspath(binary)],
+                                        cwd=self.work, env=env)
+        self.window = None
+        deadline = time.monotonic() + 30
+        while self.window is None and self.process.poll() is None and time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % program],
+                                   capture_output=True, text=True).stdout.split()
+            self.window = found[0] if found else None
+            time.sleep(0.1)
+        if self.window is None:
+            raise RuntimeError("the window of %s did not appear (status %s)" % (program, self.process.poll()))
+        time.sleep(0.3)
+
+    def click(self, rect):
+        x, y = rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"], check=True)
+        time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+        time.sleep(0.1)
+
+    def close(self):
+        """What a window manager does when the user closes the window."""
+        x = display.Display()
+        window = x.create_resource_object("window", int(self.window))
+        message = event.ClientMessage(window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
+                                      data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        x.flush()
+        x.close()
+
+    def finish(self):
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return None
+
+    def faults(self):
+        return faults_in(self.trace, self.work)
+
+    def remove(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def main(binary, program, describe):
+    rects = layout(describe, program)
+
+    def show(run, text):
+        run.click(rects["Text1"])
+        run.type(text)
+        run.click(rects["Command1"])
+
+    # What the student does before the program ends, and how it ends.
+    runs = [
+        ("ended with Выход after a showing and a check",
+         lambda run: (show(run, "5"), run.click(rects["Option3"]), run.click(rects["Command2"]),
+                      run.click(rects["Command3"]))),
+        ("closed right after opening", lambda run: run.close()),
+        ("closed while a showing waits for its check", lambda run: (show(run, "7"), run.close())),
+        ("closed after a check", lambda run: (show(run, "7"), run.click(rects["Option2"]),
+                                              run.click(rects["Command2"]), run.close())),
+        ("closed after a text that reads as no number", lambda run: (show(run, "abc"), run.close())),
+        ("closed after a check before any showing", lambda run: (run.click(rects["Command2"]), run.close())),
+    ]
+    for what, actions in runs:
+        run = Program(binary, program)
+        try:
+            actions(run)
+            status = run.finish()
+            check(status == 0, "%s: exits with status 0 (got %s)" % (what, status))
+            faults = run.faults()
+            for fault in faults[:20]:
+                print("     " + fault)
+            check(not faults, "%s: wrote nothing and read no file of its own" % what)
+        finally:
+            run.remove()
+    print("%d checks failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
