@@ -133,12 +133,15 @@ class Program:
         self.process = subprocess.Popen(["strace", "-ff", "-qq", "-y", "-s", "4096", "-e", "trace=" + TRACED,
                                          "-e", "signal=none", "-o", self.trace, os.path.abspath(binary)],
                                         cwd=self.work, env=env)
+        self.pid = None
         self.window = None
         deadline = time.monotonic() + 30
         while self.window is None and self.process.poll() is None and time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % program],
-                                   capture_output=True, text=True).stdout.split()
-            self.window = found[0] if found else None
+            self.pid = self.pid or self.traced_pid()
+            if self.pid is not None:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
+                                        "--name", "^%s$" % program], capture_output=True, text=True).stdout.split()
+                self.window = found[0] if found else None
             time.sleep(0.1)
         if self.window is None:
             raise RuntimeError("the window of %s did not appear (status %s)" % (program, self.process.poll()))
@@ -174,8 +177,23 @@ class Program:
     def faults(self):
         return faults_in(self.trace, self.work)
 
+    def traced_pid(self):
+        """The program's process: strace's child."""
+        try:
+            with open("/proc/%d/task/%d/children" % (self.process.pid, self.process.pid)) as children:
+                pids = children.read().split()
+        except OSError:
+            return None
+        return int(pids[0]) if pids else None
+
     def remove(self):
         if self.process.poll() is None:
+            # Killing strace alone would leave the traced program running.
+            if self.pid is not None:
+                try:
+                    os.kill(self.pid, 9)
+                except OSError:
+                    pass
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -206,7 +224,8 @@ def main(binary, program, describe):
         try:
             actions(run)
             status = run.finish()
-            check(status == 0, "%s: exits with status 0 (got %s)" % (what, status))
+            check(status == 0, "%s: exits with status 0 (got %s%s)" % (
+                what, status, "" if status is not None else ", still running 10 s later"))
             faults = run.faults()
             for fault in faults[:20]:
                 print("     " + fault)
