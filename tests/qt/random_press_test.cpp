@@ -1,9 +1,10 @@
 // Long random use of the real widgets: seeded random steps (type a text from a pool of good and
-// bad inputs, select an option, press "Показать" or "Проверить"), and after every step the test
-// state's invariants checked against what the test itself has done and seen: valid showings
-// counted, errors that only grow and by at most one a press, the pair (AnsweredFlag,
-// ChecksSinceShow) in one of its three states, Label4 and Label8 changed only by a valid showing
-// or an effective check, the verdict the key gives, at most one picture visible.
+// bad inputs, select an option, press "Показать" or "Проверить", now and then start afresh with
+// a new window), and after every step the test state's invariants checked against what the test
+// itself has done and seen: valid showings counted, errors that only grow and by at most one a
+// press, the pair (AnsweredFlag, ChecksSinceShow) in one of its three states, Label4 and Label8
+// changed only by a valid showing or an effective check, the verdict the key gives, at most one
+// picture visible.
 //
 // It drives the window through the scenario tests' QtDriver: texts typed key by key into Text1
 // (setting the text directly would save only about a quarter of the time), options and buttons
