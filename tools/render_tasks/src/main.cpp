@@ -35,15 +35,19 @@ int run(std::span<const char* const> arguments) {
         if (!QDir().mkpath(options.outFolder))
             throw RenderError(("cannot make " + options.outFolder).toStdString());
         const QDir out(options.outFolder);
+        // Every task is tried, so that one run reports all that are wrong.
         const int first = options.task.value_or(1);
         const int last = options.task.value_or(test_window::kTaskCount);
+        int failed = 0;
         for (int number = first; number <= last; ++number) {
             try {
                 std::cout << renderTask(number, tables, tasks, out).toStdString() << "\n";
             } catch (const RenderError& error) {
-                throw RenderError("task " + std::to_string(number) + ": " + error.what());
+                std::cerr << "render_tasks: task " << number << ": " << error.what() << "\n";
+                ++failed;
             }
         }
+        if (failed > 0) return 1;
     } catch (const RenderError& error) {
         std::cerr << "render_tasks: " << error.what() << "\n";
         return 1;

@@ -14,11 +14,13 @@ QString pageStyleSheet() {
     return QStringLiteral(R"css(
 body { font-family: "Liberation Sans", "DejaVu Sans"; font-size: 15px; color: #000000; }
 p { margin-top: 0px; margin-bottom: 5px; }
+table.columns { border-collapse: collapse; }
+table.columns td { padding: 0px; vertical-align: top; }
 td.heading { font-weight: bold; font-size: 16px; padding-right: 10px; white-space: nowrap; }
 table.answers { border-collapse: collapse; }
 table.answers td { padding: 0px 30px 0px 0px; }
 p.answer { margin-bottom: 2px; }
-table.grid { border-collapse: collapse; margin-bottom: 6px; }
+table.grid { border-collapse: collapse; margin-top: 3px; margin-bottom: 6px; }
 table.grid td, table.grid th { border: 1px solid #000000; padding: 2px 6px; }
 th { font-weight: bold; }
 code, .code { font-family: "Liberation Mono", "DejaVu Sans"; font-size: 14px; }
@@ -30,7 +32,7 @@ code, .code { font-family: "Liberation Mono", "DejaVu Sans"; font-size: 14px; }
 
 QString taskPageHtml(int number, const QString& fragment) {
     return "<html><body><table class=\"page\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
-           "<tr><td class=\"heading\" width=\"1\">A" +
+           "<tr><td class=\"heading\" width=\"" + QString::number(kHeadingWidth) + "\">A" +
            QString::number(number) + "</td><td class=\"task\">" + fragment +
            "</td></tr></table></body></html>";
 }

@@ -14,6 +14,10 @@ QStringList pageFontFamilies();
 // The blank border around the page's content, in pixels.
 inline constexpr int kPageMargin = 6;
 
+// The width of the column that holds the heading "A1" to "A20", the same on every page so that
+// the text of every task begins at the same place.
+inline constexpr int kHeadingWidth = 44;
+
 QString pageStyleSheet();
 
 // The whole page of task `number`: the heading "A<number>" beside the task's own fragment.
