@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import Shot, check, failures, layout, run  # noqa: E402
+from real_window_test import Shot, check, exit_status, find_window, layout, run, stop, report  # noqa: E402
 
 LIGHT_GREEN = (192, 255, 192)
 
@@ -27,8 +27,7 @@ def main(binary, program, describe):
     try:
         time.sleep(1.0)
         process = subprocess.Popen([binary])
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
-                                   check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+        window_id = find_window(program)
         time.sleep(1.0)
 
         active = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
@@ -64,19 +63,13 @@ def main(binary, program, describe):
 
         # The manager's own close key, as a student would close the window.
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)
-        try:
-            status = process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(process)
         check(status == 0, "closing the window ends the program with status 0 (got %s)" % status)
     finally:
-        if process is not None and process.poll() is None:
-            process.kill()
-            process.wait()
+        stop(process)
         manager.terminate()
         manager.wait()
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":
