@@ -17,7 +17,7 @@ A19_CHART_BARS = {
     3: (6, 2, 6, 1),
     4: (4, 2, 5, 1),
 }
-A19_WIDTH, A19_HEIGHT = 150, 132
+A19_WIDTH, A19_HEIGHT = 128, 124
 
 # A20: a 6 by 6 maze, columns A..F from left to right, rows 1..6 from bottom to top.
 # Each inner wall lies between two neighbouring cells.
