@@ -36,6 +36,13 @@ def offered_answers(number):
     return answers
 
 
+def grid_rows(number):
+    """The rows (inner HTML of each <tr>) of the first data table of task `number`."""
+    source = (HERE / f"a{number:02d}.html").read_text(encoding="utf-8")
+    table = source[source.index('<table class="grid"'):source.index("</table>")]
+    return re.findall(r"<tr>(.*?)</tr>", table)
+
+
 def equals(value):
     return lambda answer: answer == value
 
@@ -133,9 +140,7 @@ def a11():
 
 
 def a12():
-    source = (HERE / "a12.html").read_text(encoding="utf-8")
-    table = source[source.index('<table class="grid"'):source.index("</table>")]
-    lines = re.findall(r"<tr>(.*?)</tr>", table)
+    lines = grid_rows(12)
     towns = re.findall(r"<th[^>]*>(.*?)</th>", lines[0])[1:]
     roads = {}
     for line in lines[1:]:
@@ -175,10 +180,7 @@ def a15():
 
 
 def a16():
-    source = (HERE / "a16.html").read_text(encoding="utf-8")
-    table = source[source.index('<table class="grid"'):source.index("</table>")]
-    records = [re.findall(r"<td[^>]*>(.*?)</td>", line)
-               for line in re.findall(r"<tr>(.*?)</tr>", table)[1:]]
+    records = [re.findall(r"<td[^>]*>(.*?)</td>", line) for line in grid_rows(16)[1:]]
     count = sum(1 for _name, sex, _year, algebra, informatics in records
                 if sex == "м" or int(informatics) > int(algebra))
     return equals(str(count))
@@ -232,8 +234,7 @@ def main():
         right = globals()[f"a{number:02d}"]()
         answers = offered_answers(number)
         right_numbers = [n for n, text in answers.items() if right(text)]
-        solution_file = HERE / f"a{number:02d}.solution.md"
-        solution = solution_file.read_text(encoding="utf-8") if solution_file.exists() else ""
+        solution = (HERE / f"a{number:02d}.solution.md").read_text(encoding="utf-8")
         stated = re.findall(r"^Ответ: ([1-4])\s*$", solution, re.M)
         problems = []
         if right_numbers != [KEY[number - 1]]:
