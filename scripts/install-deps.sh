@@ -12,6 +12,7 @@ linux_packages=(
   fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif; the task pages' fonts
   fonts-dejavu-core               # the signs Liberation lacks (logical and, or) on the task pages
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
+  openbox                         # a window manager for the managed-window test
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #include "test_window/state_value.h"
 
+#include "form_runtime/conversions.h"
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace test_window {
@@ -66,6 +69,7 @@ std::string StateValue::text() const {
         return std::string(buffer.data(), result.ptr);
     }
     case Kind::Real: {
+        if (std::isfinite(real_) && real_ == std::floor(real_)) return form_runtime::wholeNumberToText(real_);
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), real_);
         return std::string(buffer.data(), result.ptr);
     }

@@ -30,9 +30,11 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 void keepOutOfTaskbar(QWidget* window) {
 #ifdef FORM_RUNTIME_HAVE_XCB
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr) return;
-    xcb_connection_t* connection = x11->connection();
+    // The offscreen platform offers the same native interface without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) return;
     const auto windowId = static_cast<xcb_window_t>(window->winId());
     const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};

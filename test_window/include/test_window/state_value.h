@@ -32,7 +32,8 @@ public:
     bool greaterThan(std::int64_t constant) const;
 
     // Empty gives "", a whole number its decimal digits (a minus sign when negative). The
-    // handlers never show a real number; it gives its shortest round-trip form.
+    // handlers never show a real number; a whole-valued one gives its digits too, any other its
+    // shortest round-trip form.
     std::string text() const;
 
     friend bool operator==(const StateValue&, const StateValue&) = default;

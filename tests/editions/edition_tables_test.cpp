@@ -1,0 +1,140 @@
+// The three editions' tables: every control and picture inside the client area, pictures that
+// fit their controls and cover no control, keys and tab orders as the papers give them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+
+#include "editions/edition_2006.h"
+#include "editions/edition_2007.h"
+#include "editions/edition_2008.h"
+#include "form_runtime/validate.h"
+#include "test_window/form1.h"
+
+namespace {
+
+using test_window::EditionTables;
+using test_window::Placement;
+
+struct EditionCase {
+    const char* program;
+    const EditionTables* tables;
+    int clientWidthPx;
+    int clientHeightPx;
+    std::array<int, 4> keyEntriesPerOption;  // how many tasks each option is right for
+};
+
+std::vector<EditionCase> editionCases() {
+    return {
+        {"velmar", &editions::tables2008(), 946, 588, {4, 5, 4, 7}},
+        {"dostin", &editions::tables2007(), 802, 576, {2, 8, 7, 3}},
+        {"rekant", &editions::tables2006(), 821, 576, {4, 6, 4, 6}},
+    };
+}
+
+class EditionTablesTest : public testing::TestWithParam<EditionCase> {
+protected:
+    const EditionTables& tables() const { return *GetParam().tables; }
+};
+
+// A description without picture bytes, for the layout checks.
+form_runtime::WindowDescription layoutOnly(const EditionTables& tables) {
+    test_window::Edition edition{tables, {}};
+    static const std::uint8_t stand_in[] = {0};
+    for (auto& picture : edition.pictures) picture.gif = stand_in;
+    return test_window::describeForm1(edition);
+}
+
+// A control's rectangle in client-area coordinates.
+Placement absolute(const form_runtime::WindowDescription& window, const form_runtime::ControlDescription& c) {
+    Placement p = c.placement;
+    if (!c.container.empty()) {
+        const auto* container = window.find(c.container);
+        p.left += container->placement.left;
+        p.top += container->placement.top;
+    }
+    return p;
+}
+
+bool overlap(const Placement& a, const Placement& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+TEST_P(EditionTablesTest, CaptionIsTheProgramsName) { EXPECT_EQ(tables().caption, GetParam().program); }
+
+TEST_P(EditionTablesTest, LayoutNamesTheClientAreaAndEveryControlOnce) {
+    std::set<std::string> names;
+    for (const auto& row : tables().layout) EXPECT_TRUE(names.insert(std::string(row.control)).second) << row.control;
+    const auto window = layoutOnly(tables());
+    EXPECT_TRUE(names.contains("Form1"));
+    EXPECT_EQ(window.controls.size(), 38u);
+    for (const auto& control : window.controls) EXPECT_TRUE(names.contains(control.name)) << control.name;
+}
+
+TEST_P(EditionTablesTest, ClientAreaHasThePapersPixelSize) {
+    const Placement* client = tables().placementOf("Form1");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->width, GetParam().clientWidthPx * 15);
+    EXPECT_EQ(client->height, GetParam().clientHeightPx * 15);
+}
+
+TEST_P(EditionTablesTest, DescriptionPassesTheCheckBeforeOpening) {
+    // Among other things: every control lies wholly inside its container.
+    const auto faults = form_runtime::validate(layoutOnly(tables()), {"ShowTask", "CheckAnswer", "EndTest"});
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_P(EditionTablesTest, ImageControlsAreFifteenTimesTheirPictures) {
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        const Placement* image = tables().placementOf("Image" + std::to_string(task));
+        const auto& picture = tables().pictureTable[static_cast<std::size_t>(task - 1)];
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, picture.width * 15) << "task " << task;
+        EXPECT_EQ(image->height, picture.height * 15) << "task " << task;
+    }
+}
+
+TEST_P(EditionTablesTest, NoPictureOverlapsAnotherControl) {
+    const auto window = layoutOnly(tables());
+    for (const auto& image : window.controls) {
+        if (image.kind != form_runtime::ControlKind::Image) continue;
+        for (const auto& other : window.controls) {
+            if (other.kind == form_runtime::ControlKind::Image) continue;
+            EXPECT_FALSE(overlap(absolute(window, image), absolute(window, other))) << image.name << " / " << other.name;
+        }
+    }
+}
+
+TEST_P(EditionTablesTest, KeyNamesOneOfFourOptionsForEveryTask) {
+    std::array<int, 4> perOption{};
+    for (int entry : tables().answerKey) {
+        ASSERT_GE(entry, 1);
+        ASSERT_LE(entry, 4);
+        ++perOption[static_cast<std::size_t>(entry - 1)];
+    }
+    EXPECT_EQ(perOption, GetParam().keyEntriesPerOption);
+}
+
+TEST_P(EditionTablesTest, TabOrderGivesEighteenControlsAndTheSameFocusCycle) {
+    const auto window = layoutOnly(tables());
+    std::set<std::string_view> distinct(tables().tabOrder.begin(), tables().tabOrder.end());
+    EXPECT_EQ(distinct.size(), 18u);
+    std::vector<std::string> cycle;
+    for (std::string_view name : tables().tabOrder) {
+        const auto* control = window.find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_NE(control->kind, form_runtime::ControlKind::Image) << name;
+        if (form_runtime::canTakeFocus(control->kind)) cycle.emplace_back(name);
+    }
+    const std::vector<std::string> expected{"Command2", "Command3", "Text1", "Command1",
+                                            "Option1",  "Option2",  "Option3", "Option4"};
+    EXPECT_EQ(cycle, expected);
+    EXPECT_FALSE(form_runtime::canTakeFocus(window.find(tables().tabOrder[0])->kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionTablesTest, testing::ValuesIn(editionCases()),
+                         [](const testing::TestParamInfo<EditionCase>& param) { return param.param.program; });
+
+}  // namespace
