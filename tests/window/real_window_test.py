@@ -77,15 +77,38 @@ def click(window_id, rect):
     time.sleep(0.15)
 
 
+def find_window(program):
+    """The id of the program's visible top-level window, once it is mapped."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
+                          check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+
+
+def exit_status(process, timeout=5):
+    """The program's exit status, or None when it has not ended within the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def stop(process):
+    if process is not None and process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+def report():
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
 def main(binary, program, describe):
     rects, extra = layout(describe, program)
     client = rects["Form1"]
     env = dict(os.environ)
     process = subprocess.Popen([binary], env=env)
     try:
-        ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
-                             check=True, capture_output=True, text=True, timeout=20).stdout.split()
-        window_id = ids[0]
+        window_id = find_window(program)
         time.sleep(0.5)
 
         info = run("xwininfo", "-id", window_id)
@@ -137,17 +160,11 @@ def main(binary, program, describe):
         check(red > 20, "the verdict is written in red (%d red pixels)" % red)
 
         click(window_id, rects["Command3"])
-        try:
-            status = process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(process)
         check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+        stop(process)
+    return report()
 
 
 if __name__ == "__main__":
