@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real program under strace in a real X window (run under Xvfb, no window manager).
 
-Each run starts the program, drives a few presses with xdotool, and ends it either with "Выход"
+Each run starts the program, waits until its window is drawn, drives a few presses with xdotool,
+and ends it either with "Выход"
 or by closing the window the way a window manager does (a WM_DELETE_WINDOW client message, sent
 here with python3-xlib). Every run must end with status 0, and its trace must show that the
 program wrote nothing and read no file of its own.
@@ -145,7 +146,9 @@ class Program:
             time.sleep(0.1)
         if self.window is None:
             raise RuntimeError("the window of %s did not appear (status %s)" % (program, self.process.poll()))
-        time.sleep(0.3)
+        # The student acts on a window that is drawn.
+        if not self.painted():
+            raise RuntimeError("the window of %s was not painted" % program)
 
     def click(self, rect):
         x, y = rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
@@ -156,8 +159,20 @@ class Program:
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
         time.sleep(0.1)
 
+    def painted(self, timeout=20):
+        """Whether the window has been painted: the event loop runs and has handled its exposure.
+        Under Xvfb a window not yet painted is black."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            pixel = subprocess.run(["import", "-window", self.window, "-crop", "1x1+2+2", "-depth", "8", "rgb:-"],
+                                   capture_output=True).stdout
+            if len(pixel) == 3 and pixel != b"\0\0\0":
+                return True
+            time.sleep(0.1)
+        return False
+
     def close(self):
-        """What a window manager does when the user closes the window."""
+        """What a window manager does when the user closes the window: a WM_DELETE_WINDOW message."""
         x = display.Display()
         window = x.create_resource_object("window", int(self.window))
         message = event.ClientMessage(window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
