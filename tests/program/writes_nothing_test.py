@@ -2,10 +2,9 @@
 """The real program under strace in a real X window (run under Xvfb, no window manager).
 
 Each run starts the program, waits until its window is drawn, drives a few presses with xdotool,
-and ends it either with "Выход"
-or by closing the window the way a window manager does (a WM_DELETE_WINDOW client message, sent
-here with python3-xlib). Every run must end with status 0, and its trace must show that the
-program wrote nothing and read no file of its own.
+and ends it either with "Выход" or by closing the window the way a window manager does (a
+WM_DELETE_WINDOW client message, sent here with python3-xlib). Every run must end with status 0,
+and its trace must show that the program wrote nothing and read no file of its own.
 
 The rule for the trace (open, openat, openat2, creat and the calls that make, remove, rename or
 change a file; all threads):
