@@ -10,6 +10,7 @@ linux_packages=(
   libgtest-dev                    # unit and scenario tests
   fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
+  libbenchmark-dev hyperfine time  # benchmarks: cost of a press, start-up time and peak memory
 )
 
 missing=()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The benchmarks, all of them: installs what is missing, builds, then measures start-up and peak
+# memory against the floor (run_startup.sh) and the cost of a press (press_benchmark), on the
+# offscreen platform and under Xvfb.
+#   bash bench/run.sh [runs]      (runs of each start-up side; default 25)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+bench/run_startup.sh "${1:-25}"
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"
+presses=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true --benchmark_filter='PressShow|PressCheck|PressesStayFlat')
+echo; echo "cost of a press, offscreen"
+QT_QPA_PLATFORM=offscreen build/bench/press_benchmark "${presses[@]}"
+echo; echo "cost of a press, Xvfb"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/press_benchmark "${presses[@]}"
