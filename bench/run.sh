@@ -17,3 +17,5 @@ echo; echo "cost of a press, offscreen"
 QT_QPA_PLATFORM=offscreen build/bench/press_benchmark "${presses[@]}"
 echo; echo "cost of a press, Xvfb"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/press_benchmark "${presses[@]}"
+echo; echo "decoding the twenty pictures as the window opens"
+build/bench/picture_benchmark

@@ -2,16 +2,19 @@
 // what lies in front, and how a run-time error in a handler is met.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "editions_under_test.h"
+#include "form_runtime/qt/picture_box.h"
 #include "form_runtime/run.h"
 #include "qt_driver.h"
 
@@ -156,16 +159,54 @@ TEST_P(QtWindowTest, TextBoxTakesATextOfAnyLengthAndRunsNoCodeWhileTyping) {
     EXPECT_EQ(qobject_cast<QLabel*>(widget("Label6"))->text(), "");
 }
 
+// Qt's own decoding of a task picture, for comparison.
+QImage decodedByQt(const test_window::Edition& edition, int task) {
+    const auto gif = edition.pictures[static_cast<std::size_t>(task - 1)].gif;
+    return QImage::fromData(QByteArrayView(gif.data(), static_cast<qsizetype>(gif.size())), "GIF");
+}
+
+// Every picture is decoded as the window opens and held as it was decoded, one byte a pixel.
 TEST_P(QtWindowTest, PicturesAreHeldAtTheirNaturalSizeAndHidden) {
     const auto& table = GetParam().edition->tables.pictureTable;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
-        auto* image = qobject_cast<QLabel*>(widget("Image" + std::to_string(task)));
+        auto* image = qobject_cast<form_runtime::qt::PictureBox*>(widget("Image" + std::to_string(task)));
+        ASSERT_NE(image, nullptr) << task;
         const auto& format = table[static_cast<std::size_t>(task - 1)];
         EXPECT_FALSE(image->isVisible()) << task;
-        EXPECT_EQ(image->pixmap().size(), QSize(format.width, format.height)) << task;
+        EXPECT_EQ(image->picture().size(), QSize(format.width, format.height)) << task;
+        EXPECT_EQ(image->picture().format(), QImage::Format_Indexed8) << task;
         EXPECT_EQ(image->size(), QSize(format.width, format.height)) << task;
-        EXPECT_FALSE(image->hasScaledContents());
+        const QImage byQt = decodedByQt(*GetParam().edition, task);
+        EXPECT_EQ(image->picture().convertToFormat(byQt.format()), byQt) << task;
     }
+}
+
+// What the window shows of a task is its picture, pixel for pixel from the control's top-left
+// corner, over the window's background where the picture is transparent.
+TEST_P(QtWindowTest, ShownPictureIsPaintedAtItsNaturalSizeUnscaled) {
+    QWidget* window = window_.form().window();
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        QWidget* image = widget("Image" + std::to_string(task));
+        image->show();
+        QImage expected(image->size(), QImage::Format_RGB32);
+        expected.fill(kLightGreen);
+        QPainter(&expected).drawImage(0, 0, decodedByQt(*GetParam().edition, task));
+        EXPECT_EQ(window->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32), expected) << task;
+        image->hide();
+    }
+}
+
+TEST_P(QtWindowTest, AssistiveTechnologiesSeePicturesAsGraphics) {
+    const auto& table = GetParam().edition->tables.pictureTable;
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget("Image" + std::to_string(task)));
+        ASSERT_NE(accessible, nullptr) << task;
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic) << task;
+        ASSERT_NE(accessible->imageInterface(), nullptr) << task;
+        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        EXPECT_EQ(accessible->imageInterface()->imageSize(), QSize(format.width, format.height)) << task;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget("Label1"))->role(), QAccessible::StaticText);
 }
 
 // Where two visible controls overlap, the one named first lies in front.
