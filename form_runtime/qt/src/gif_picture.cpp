@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,16 +88,17 @@ private:
     int bits_ = 0;
 };
 
-// Decodes LZW data into out (its size is the image's pixel count) and stops when out is full.
-// Every string in the code table is a run of pixels already decoded: a code is kept as the
-// place and length of its first occurrence in out, and decoding it copies that run.
-void decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, std::vector<std::uint8_t>& out) {
+// Decodes LZW data into out (its size is the image's pixel count), stops when out is full, and
+// returns the count of pixels decoded. Every string in the code table is a run of pixels already
+// decoded: a code is kept as the place and length of its first occurrence in out, and decoding
+// it copies that run.
+std::size_t decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, std::span<std::uint8_t> out) {
     constexpr int kMaxCodes = 4096;
     struct Run {
         std::uint32_t start;
         std::uint32_t length;
     };
-    std::vector<Run> table(kMaxCodes);
+    const std::unique_ptr<Run[]> table(new Run[kMaxCodes]);  // entries are written before they are read
     const int clear = 1 << minimumCodeSize;
     const int endOfInformation = clear + 1;
     int nextCode = clear + 2;
@@ -108,7 +110,7 @@ void decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, std::vec
     std::size_t written = 0;
     while (written < end) {
         const std::optional<int> read = codes.next(codeSize);
-        if (!read || *read == endOfInformation) return;
+        if (!read || *read == endOfInformation) return written;
         const int code = *read;
         if (code == clear) {
             nextCode = clear + 2;
@@ -131,7 +133,7 @@ void decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, std::vec
             written += length;
             if (written < end) out[written++] = out[previous.start];
         } else {
-            return;  // a code that no encoder writes here: keep what was decoded
+            return written;  // a code that no encoder writes here: keep what was decoded
         }
         if (previous.length != 0 && nextCode < kMaxCodes) {
             table[static_cast<std::size_t>(nextCode++)] = Run{previous.start, previous.length + 1};
@@ -139,6 +141,7 @@ void decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, std::vec
         }
         previous = Run{start, static_cast<std::uint32_t>(written) - start};
     }
+    return written;
 }
 
 // The rows of an interlaced image in the order they are stored: every eighth from 0, every
@@ -213,10 +216,27 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
             picture.fill(static_cast<uint>(transparentIndex.value_or(backgroundIndex)));
         }
 
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const bool interlaced = (packed & 0x40) != 0;
+        const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (!interlaced && left == 0 && top == 0 && width == screenWidth && height == screenHeight) {
+            // The usual picture: decoded straight into the picture's memory as one run of rows,
+            // then each row moved out to its own scan line, the last first, so that no row is
+            // overwritten before it has moved.
+            std::uint8_t* bits = picture.bits();
+            const std::size_t decoded = decodeLzw(data, minimumCodeSize, {bits, count});
+            std::memset(bits + decoded, 0, count - decoded);
+            const auto stride = static_cast<std::size_t>(picture.bytesPerLine());
+            const auto rowBytes = static_cast<std::size_t>(width);
+            for (std::size_t row = static_cast<std::size_t>(height) - 1; row > 0 && stride != rowBytes; --row) {
+                std::memmove(bits + row * stride, bits + row * rowBytes, rowBytes);
+            }
+            return picture;
+        }
+
+        std::vector<std::uint8_t> pixels(count);
         decodeLzw(data, minimumCodeSize, pixels);
         const int copyWidth = std::clamp(screenWidth - left, 0, width);
-        const std::vector<int> rows = storedRowOrder(height, (packed & 0x40) != 0);
+        const std::vector<int> rows = storedRowOrder(height, interlaced);
         for (std::size_t stored = 0; stored < rows.size(); ++stored) {
             const int row = top + rows[stored];
             if (row >= screenHeight || copyWidth == 0) continue;
