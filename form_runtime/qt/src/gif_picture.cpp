@@ -1,4 +1,5 @@
 #include "form_runtime/qt/gif_picture.h"
+#include "form_runtime/qt/picture_memory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -207,7 +208,7 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
         reader.subBlocks(&data);
         if (minimumCodeSize < 1 || minimumCodeSize > 11) return {};
 
-        QImage picture(screenWidth, screenHeight, QImage::Format_Indexed8);
+        QImage picture = allocateIndexedPicture(screenWidth, screenHeight);
         if (picture.isNull()) return {};
         ColourTable table = colours;
         if (transparentIndex) table[*transparentIndex] &= RGB_MASK;  // alpha 0, as Qt's own reader gives
