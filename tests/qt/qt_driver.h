@@ -41,6 +41,8 @@ public:
     bool ended() override { return window_.form().ended(); }
     std::string decimalSeparator() override { return window_.form().numberFormat().decimalSeparator; }
 
+    QtWindow& window() { return window_; }
+
 private:
     QtWindow window_;
 };

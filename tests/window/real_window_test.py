@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""The real program in a real X window (run under Xvfb, no window manager).
+
+Checks what the student sees and what the X server is told: the client area's place and size,
+fixed size hints, no taskbar entry, the colours of the window, a button and the red verdict, the
+controls that lie in front where the layout overlaps, and that "Выход" ends the program with 0.
+
+Usage: real_window_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+LIGHT_GREEN = (192, 255, 192)
+GREEN = (0, 192, 0)
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def layout(describe, program):
+    rects, extra = {}, {}
+    for line in run(describe, program).splitlines():
+        parts = line.split()
+        if len(parts) == 5:
+            rects[parts[0]] = tuple(int(v) for v in parts[1:])
+        else:
+            extra[parts[0]] = int(parts[1])
+    return rects, extra
+
+
+class Shot:
+    """The window's pixels, as the X server holds them."""
+
+    def __init__(self, window_id, width, height):
+        data = subprocess.run(["import", "-window", window_id, "-depth", "8", "rgb:-"],
+                              check=True, capture_output=True).stdout
+        self.width, self.height, self.data = width, height, data
+        assert len(data) == width * height * 3, (len(data), width, height)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def pixels(self, rect):
+        left, top, width, height = rect
+        return [self.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+
+def share(pixels, colour):
+    return sum(1 for p in pixels if p == colour) / max(1, len(pixels))
+
+
+def inside(rect, x, y):
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def centre(rect):
+    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+
+
+def click(window_id, rect):
+    x, y = centre(rect)
+    subprocess.run(["xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"], check=True)
+    time.sleep(0.15)
+
+
+def find_window(program):
+    """The id of the program's visible top-level window, once it is mapped."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
+                          check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+
+
+def exit_status(process, timeout=5):
+    """The program's exit status, or None when it has not ended within the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def stop(process):
+    if process is not None and process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+def report():
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+def main(binary, program, describe):
+    rects, extra = layout(describe, program)
+    client = rects["Form1"]
+    env = dict(os.environ)
+    process = subprocess.Popen([binary], env=env)
+    try:
+        window_id = find_window(program)
+        time.sleep(0.5)
+
+        info = run("xwininfo", "-id", window_id)
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        check((value("Absolute upper-left X"), value("Absolute upper-left Y")) == client[:2],
+              "client area at %s" % (client[:2],))
+        check((value("Width"), value("Height")) == client[2:], "client area of %dx%d" % client[2:])
+
+        props = run("xprop", "-id", window_id)
+        check("_NET_WM_STATE_SKIP_TASKBAR" in props, "no taskbar entry (_NET_WM_STATE_SKIP_TASKBAR)")
+        size = "%d by %d" % client[2:]
+        check(("program specified minimum size: " + size) in props and
+              ("program specified maximum size: " + size) in props, "fixed size hints " + size)
+        check('WM_NAME(UTF8_STRING) = "%s"' % program in props or 'WM_NAME(STRING) = "%s"' % program in props,
+              "title " + program)
+
+        shot = Shot(window_id, client[2], client[3])
+        check(shot.pixel(2, 2) == LIGHT_GREEN, "light green window, got %s" % (shot.pixel(2, 2),))
+        check(share(shot.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
+        check(share(shot.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
+        check(share(shot.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
+
+        # Labels overlapping another label: the text of the one in front shows whole.
+        for front, back in (("Label7", "Label4"),):
+            f, b = rects[front], rects[back]
+            left, right = max(f[0], b[0]), min(f[0] + f[2], b[0] + b[2])
+            top, bottom = max(f[1], b[1]), min(f[1] + f[3], b[1] + b[3])
+            if right > left and bottom > top:
+                strip = shot.pixels((left, top, right - left, bottom - top))
+                dark = sum(1 for p in strip if sum(p) < 300)
+                check(dark > 0, "%s lies in front of %s: its text shows in their shared strip" % (front, back))
+        c3, l2 = rects["Command3"], rects["Label2"]
+        if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
+            strip = shot.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
+            check(share(strip, GREEN) > 0.5, "Выход lies in front of the credit label")
+
+        # A wrong answer: the picture shows, the verdict is red.
+        task = extra["wrongWithOption1"]
+        click(window_id, rects["Text1"])
+        subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
+        click(window_id, rects["Command1"])
+        click(window_id, rects["Command2"])
+        time.sleep(0.3)
+        shot = Shot(window_id, client[2], client[3])
+        picture = shot.pixels(rects["Image%d" % task])
+        check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
+        verdict = shot.pixels(rects["Label6"])
+        red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
+        check(red > 20, "the verdict is written in red (%d red pixels)" % red)
+
+        click(window_id, rects["Command3"])
+        status = exit_status(process)
+        check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
+    finally:
+        stop(process)
+    return report()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
