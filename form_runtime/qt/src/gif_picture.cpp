@@ -89,6 +89,26 @@ private:
     int bits_ = 0;
 };
 
+// Appends the length pixels from start to out at written, which lies beyond them. Most runs are
+// short: they are copied in two words when out has room for the words, which a call to memcpy
+// would cost more than; bytes past the run that this writes are overwritten by what follows.
+inline void copyRun(std::span<std::uint8_t> out, std::size_t start, std::size_t& written, std::size_t length) {
+    std::uint8_t* to = out.data() + written;
+    const std::uint8_t* from = out.data() + start;
+    if (length <= 16 && out.size() - written >= 16) {
+        std::uint64_t word;
+        std::memcpy(&word, from, 8);
+        std::memcpy(to, &word, 8);
+        if (length > 8) {
+            std::memcpy(&word, from + 8, 8);
+            std::memcpy(to + 8, &word, 8);
+        }
+    } else {
+        std::memcpy(to, from, length);
+    }
+    written += length;
+}
+
 // Decodes LZW data into out (its size is the image's pixel count), stops when out is full, and
 // returns the count of pixels decoded. Every string in the code table is a run of pixels already
 // decoded: a code is kept as the place and length of its first occurrence in out, and decoding
@@ -124,14 +144,10 @@ std::size_t decodeLzw(std::span<const std::uint8_t> data, int minimumCodeSize, s
             out[written++] = static_cast<std::uint8_t>(code);
         } else if (previous.length != 0 && code < nextCode) {
             const Run run = table[static_cast<std::size_t>(code)];
-            const std::size_t length = std::min<std::size_t>(run.length, end - written);
-            std::memcpy(out.data() + written, out.data() + run.start, length);
-            written += length;
+            copyRun(out, run.start, written, std::min<std::size_t>(run.length, end - written));
         } else if (previous.length != 0 && code == nextCode) {
             // The code being defined: the previous string and its own first pixel.
-            const std::size_t length = std::min<std::size_t>(previous.length, end - written);
-            std::memcpy(out.data() + written, out.data() + previous.start, length);
-            written += length;
+            copyRun(out, previous.start, written, std::min<std::size_t>(previous.length, end - written));
             if (written < end) out[written++] = out[previous.start];
         } else {
             return written;  // a code that no encoder writes here: keep what was decoded
