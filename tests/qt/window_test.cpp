@@ -11,12 +11,15 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "editions_under_test.h"
+#include "scenarios/editions_under_test.h"
 #include "form_runtime/run.h"
 #include "qt_driver.h"
 
 namespace qt_tests {
 namespace {
+
+using scenarios::editionsUnderTest;
+using scenarios::NamedEdition;
 
 using form_runtime::ControlKind;
 
