@@ -15,6 +15,8 @@ const std::vector<NamedEdition>& editionsUnderTest() {
     return editions;
 }
 
+void PrintTo(const NamedEdition& edition, std::ostream* out) { *out << edition.program; }
+
 std::vector<ProgramScenario> programScenarios() {
     std::vector<ProgramScenario> cases;
     for (const NamedEdition& edition : editionsUnderTest()) {

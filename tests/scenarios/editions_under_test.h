@@ -16,6 +16,8 @@ struct NamedEdition {
     const test_window::Edition* edition;
 };
 
+void PrintTo(const NamedEdition& edition, std::ostream* out);
+
 // velmar, dostin and rekant with their editions.
 const std::vector<NamedEdition>& editionsUnderTest();
 

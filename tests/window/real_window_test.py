@@ -30,8 +30,9 @@ def run(*args):
 
 
 def layout(describe, program):
+    """describe: the command (a list of words) that prints the program's layout."""
     rects, extra = {}, {}
-    for line in run(describe, program).splitlines():
+    for line in run(*describe, program).splitlines():
         parts = line.split()
         if len(parts) == 5:
             rects[parts[0]] = tuple(int(v) for v in parts[1:])
@@ -78,7 +79,7 @@ def click(window_id, rect):
 
 
 def main(binary, program, describe):
-    rects, extra = layout(describe, program)
+    rects, extra = layout([describe], program)
     client = rects["Form1"]
     env = dict(os.environ)
     process = subprocess.Popen([binary], env=env)

@@ -32,7 +32,7 @@ HICON iconFromFile(std::span<const std::uint8_t> file, int size) {
         const std::size_t length = readLittleEndian(file, entry + 8, 4);
         const std::size_t offset = readLittleEndian(file, entry + 12, 4);
         if (offset > file.size() || length > file.size() - offset || length == 0) continue;
-        const int distance = std::abs(width - size);
+        const int distance = size == 0 ? 256 - width : std::abs(width - size);
         if (distance < bestDistance) {
             best = i;
             bestDistance = distance;

@@ -190,7 +190,8 @@ void Win32Form::Impl::createWindow() {
     window = CreateWindowExW(kWindowExStyle, kWindowClass, toWide(description.caption).c_str(), kWindowStyle, frame.left,
                              frame.top, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance(),
                              this);
-    bigIcon = iconFromFile(description.icon, GetSystemMetrics(SM_CXICON));
+    // The large icon at the image's own size: the system scales it where it shows it.
+    bigIcon = iconFromFile(description.icon, 0);
     smallIcon = iconFromFile(description.icon, GetSystemMetrics(SM_CXSMICON));
     if (window != nullptr && bigIcon != nullptr) SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     if (window != nullptr && smallIcon != nullptr) {
@@ -514,6 +515,17 @@ bool Win32Form::shown(std::string_view name) const {
     if (control == nullptr) return false;
     if (control->hwnd == nullptr) return control->visible;
     return (GetWindowLongPtrW(control->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+HFONT Win32Form::font(std::string_view name) const {
+    const LiveControl* control = impl_->live(name);
+    return control != nullptr ? control->font : nullptr;
+}
+
+SIZE Win32Form::pictureSize(std::string_view name) const {
+    const LiveControl* control = impl_->live(name);
+    if (control == nullptr || control->picture.empty()) return SIZE{0, 0};
+    return SIZE{control->picture.width(), control->picture.height()};
 }
 
 ControlRef Win32Form::control(std::string_view name) {

@@ -72,6 +72,10 @@ public:
     // What a control shows as its caption (labels included), and whether it is shown.
     std::string shownCaption(std::string_view name) const;
     bool shown(std::string_view name) const;
+    // The font a control is drawn with; nullptr for image controls and unknown names.
+    HFONT font(std::string_view name) const;
+    // The size of an image control's picture as decoded; 0 by 0 when it holds none.
+    SIZE pictureSize(std::string_view name) const;
 
     ControlRef control(std::string_view name) override;
     Status setCaption(ControlRef control, std::string_view caption) override;

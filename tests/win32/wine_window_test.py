@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""The real Windows program in a real X window under wine (Xvfb, no window manager).
+
+Checks what the student sees: the client area's place and size, the colours of the window, a
+button and the red verdict, the controls that lie in front where the layout overlaps, a task's
+picture shown after a click, and that "Выход" ends the program with status 0. The screen is
+read whole (wine draws the frame itself), so this test runs alone.
+
+Usage: wine_window_test.py WINE_RUN PREFIXES LOCALE PROGRAM.exe PROGRAM_NAME DESCRIBE_LAYOUT.exe
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
+import real_window_test as common  # noqa: E402  (the Linux real-window test's helpers)
+
+check, share, inside = common.check, common.share, common.inside
+LIGHT_GREEN, GREEN = common.LIGHT_GREEN, common.GREEN
+
+
+def find_window(program, timeout=30):
+    """The X window whose name is the program's caption: (id, left, top, width, height)."""
+    pattern = re.compile(r'(0x[0-9a-f]+) "%s": \(.*\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)' % program)
+    end = time.time() + timeout
+    while time.time() < end:
+        for line in common.run("xwininfo", "-root", "-tree").splitlines():
+            found = pattern.search(line)
+            if found:
+                window_id, width, height, left, top = found.groups()
+                return window_id, int(left), int(top), int(width), int(height)
+        time.sleep(0.2)
+    raise RuntimeError("no window named %s appeared" % program)
+
+
+class Screen:
+    """The whole screen's pixels, read in the client area's coordinates."""
+
+    def __init__(self, origin):
+        info = common.run("xwininfo", "-root")
+        width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+        self.shot = common.Shot("root", width, height)
+        self.origin = origin
+
+    def pixel(self, x, y):
+        return self.shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def pixels(self, rect):
+        left, top, width, height = rect
+        return [self.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+    def bounds(self, colour, area):
+        """The smallest rectangle (screen coordinates) holding every pixel of the colour in area."""
+        left, top, width, height = area
+        xs, ys = [], []
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                if self.shot.pixel(x, y) == colour:
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
+
+
+def click(origin, rect):
+    x, y = common.centre(rect)
+    subprocess.run(["xdotool", "mousemove", str(origin[0] + x), str(origin[1] + y), "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def main(wine_run, prefixes, locale, binary, program, describe):
+    rects, extra = common.layout([wine_run, prefixes, locale, describe], program)
+    client = rects["Form1"]
+    origin = client[:2]
+    process = subprocess.Popen([wine_run, prefixes, locale, binary])
+    try:
+        _, left, top, width, height = find_window(program)
+        time.sleep(1.0)
+
+        screen = Screen(origin)
+        check(screen.bounds(LIGHT_GREEN, (left, top, width, height)) == client,
+              "light green client area at %s, %dx%d" % (origin, client[2], client[3]))
+        check(screen.pixel(2, 2) == LIGHT_GREEN, "light green window, got %s" % (screen.pixel(2, 2),))
+        check(share(screen.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
+        check(share(screen.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
+        check(share(screen.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
+
+        # Labels overlapping another label: the text of the one in front shows whole.
+        f, b = rects["Label7"], rects["Label4"]
+        left_, right_ = max(f[0], b[0]), min(f[0] + f[2], b[0] + b[2])
+        top_, bottom_ = max(f[1], b[1]), min(f[1] + f[3], b[1] + b[3])
+        if right_ > left_ and bottom_ > top_:
+            strip = screen.pixels((left_, top_, right_ - left_, bottom_ - top_))
+            check(sum(1 for p in strip if sum(p) < 300) > 0, "Label7 lies in front of Label4")
+        c3, l2 = rects["Command3"], rects["Label2"]
+        if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
+            strip = screen.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
+            # The shared strip may be no wider than the button's edge: what matters is that the
+            # label's light green does not show there.
+            check(share(strip, LIGHT_GREEN) < 0.1, "Выход lies in front of the credit label")
+
+        # A wrong answer: the picture shows, the verdict is red.
+        task = extra["wrongWithOption1"]
+        click(origin, rects["Text1"])
+        subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
+        click(origin, rects["Command1"])
+        click(origin, rects["Command2"])
+        time.sleep(0.3)
+        screen = Screen(origin)
+        picture = screen.pixels(rects["Image%d" % task])
+        check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
+        verdict = screen.pixels(rects["Label6"])
+        red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
+        check(red > 20, "the verdict is written in red (%d red pixels)" % red)
+
+        click(origin, rects["Command3"])
+        try:
+            status = process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    print("%d failed" % len(common.failures))
+    return 1 if common.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
