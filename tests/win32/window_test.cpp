@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "form_runtime/run.h"
 #include "form_runtime/win32/wide_text.h"
+#include "scenarios/form_checks.h"
 #include "window_fixture.h"
 
 namespace win32_tests {
@@ -186,64 +186,25 @@ INSTANTIATE_TEST_SUITE_P(Programs, Win32WindowTest, testing::ValuesIn(scenarios:
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(Win32RuntimeError, IsReportedAndTheWindowStays) {
-    form_runtime::WindowDescription window;
-    window.name = "Form1";
-    window.caption = "probe";
-    window.clientArea = {1500, 1500, 3000, 1500};
-    const form_runtime::Font font{"MS Sans Serif", 204, 12, false};
-    window.controls = {
-        {.name = "Label1", .kind = ControlKind::Label, .placement = {0, 0, 3000, 375}, .font = font},
-        {.name = "Command1", .kind = ControlKind::CommandButton, .placement = {0, 600, 1500, 495}, .font = font,
-         .tabIndex = 0, .clickHandler = "Faulty"},
-    };
-    int runs = 0;
-    bool reachedPastTheFault = false;
-    form_runtime::HandlerTable handlers{{"Faulty", [&](form_runtime::Form& form) {
-                                             ++runs;
-                                             form_runtime::setCaption(form, "Label1", "changed");
-                                             form_runtime::setCaption(form, "Label99", "nowhere");
-                                             reachedPastTheFault = true;
-                                         }}};
-    form_runtime::win32::Win32Form form(window, handlers);
+    scenarios::FaultyHandlerProbe probe;
+    form_runtime::win32::Win32Form form(probe.window, probe.handlers);
     form.show();
     testing::internal::CaptureStderr();
     SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
     SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(runs, 2);
-    EXPECT_FALSE(reachedPastTheFault);
-    EXPECT_EQ(form.shownCaption("Label1"), "changed");
-    EXPECT_NE(report.find("Label99"), std::string::npos) << report;
-    EXPECT_NE(report.find("set Caption"), std::string::npos) << report;
+    scenarios::expectFaultMet(probe, report, form.shownCaption("Label1"));
     EXPECT_TRUE(IsWindowVisible(form.window()));
     EXPECT_FALSE(form.ended());
 }
 
 TEST(Win32RuntimeError, OperationsRejectControlsOfTheWrongKind) {
     Win32Window window(*scenarios::editionsUnderTest().front().edition);
-    form_runtime::Form& form = window.form();
-    std::string text;
-    form_runtime::VbBool value = 0;
-    EXPECT_EQ(form.getText(form.control("Label4"), text), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.getValue(form.control("Text1"), value), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.setCaption(form.control("Image1"), "x"), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.setCaption(form.control("Frame1"), "x"), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.setVisible(form.control("Image21"), form_runtime::kTrue), form_runtime::Status::NoSuchControl);
-    EXPECT_STREQ(form.controlKindName(form.control("Image21")), "unknown control");
-    EXPECT_EQ(form.getValue(form.control("Option1"), value), form_runtime::Status::Ok);
-    EXPECT_EQ(value, form_runtime::kTrue);
-    EXPECT_EQ(form.getValue(form.control("Option2"), value), form_runtime::Status::Ok);
-    EXPECT_EQ(value, form_runtime::kFalse);
+    scenarios::expectOperationsRejectControlsOfTheWrongKind(window.form());
 }
 
 // A description that fails its check opens no window.
-TEST(Win32Run, RefusesAFaultyDescription) {
-    form_runtime::WindowDescription faulty;
-    faulty.name = "Form1";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(form_runtime::run(faulty, {}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot open"), std::string::npos);
-}
+TEST(Win32Run, RefusesAFaultyDescription) { scenarios::expectRunRefusesAFaultyDescription(); }
 
 }  // namespace
 }  // namespace win32_tests

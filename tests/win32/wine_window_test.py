@@ -17,8 +17,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
 import real_window_test as common  # noqa: E402  (the Linux real-window test's helpers)
 
-check, share, inside = common.check, common.share, common.inside
-LIGHT_GREEN, GREEN = common.LIGHT_GREEN, common.GREEN
+check, share = common.check, common.share
+LIGHT_GREEN = common.LIGHT_GREEN
 
 
 def find_window(program, timeout=30):
@@ -82,45 +82,11 @@ def main(wine_run, prefixes, locale, binary, program, describe):
         screen = Screen(origin)
         check(screen.bounds(LIGHT_GREEN, (left, top, width, height)) == client,
               "light green client area at %s, %dx%d" % (origin, client[2], client[3]))
-        check(screen.pixel(2, 2) == LIGHT_GREEN, "light green window, got %s" % (screen.pixel(2, 2),))
-        check(share(screen.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
-        check(share(screen.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
-        check(share(screen.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
-
-        # Labels overlapping another label: the text of the one in front shows whole.
-        f, b = rects["Label7"], rects["Label4"]
-        left_, right_ = max(f[0], b[0]), min(f[0] + f[2], b[0] + b[2])
-        top_, bottom_ = max(f[1], b[1]), min(f[1] + f[3], b[1] + b[3])
-        if right_ > left_ and bottom_ > top_:
-            strip = screen.pixels((left_, top_, right_ - left_, bottom_ - top_))
-            check(sum(1 for p in strip if sum(p) < 300) > 0, "Label7 lies in front of Label4")
-        c3, l2 = rects["Command3"], rects["Label2"]
-        if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
-            strip = screen.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
-            # The shared strip may be no wider than the button's edge: what matters is that the
-            # label's light green does not show there.
-            check(share(strip, LIGHT_GREEN) < 0.1, "Выход lies in front of the credit label")
-
-        # A wrong answer: the picture shows, the verdict is red.
-        task = extra["wrongWithOption1"]
-        click(origin, rects["Text1"])
-        subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
-        click(origin, rects["Command1"])
-        click(origin, rects["Command2"])
-        time.sleep(0.3)
-        screen = Screen(origin)
-        picture = screen.pixels(rects["Image%d" % task])
-        check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
-        verdict = screen.pixels(rects["Label6"])
-        red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
-        check(red > 20, "the verdict is written in red (%d red pixels)" % red)
-
-        click(origin, rects["Command3"])
-        try:
-            status = process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
-        check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
+        # The shared strip may be no wider than the button's edge: what matters is that the
+        # label's light green does not show there.
+        common.check_look(screen, rects, lambda strip: share(strip, LIGHT_GREEN) < 0.1)
+        common.check_wrong_answer_and_end(rects, extra, lambda rect: click(origin, rect), lambda: Screen(origin),
+                                          process, timeout=10)
     finally:
         if process.poll() is None:
             process.kill()
