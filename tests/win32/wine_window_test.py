@@ -3,7 +3,8 @@
 
 Checks what the student sees: the client area's place and size, the colours of the window, a
 button and the red verdict, the controls that lie in front where the layout overlaps, a task's
-picture shown after a click, and that "Выход" ends the program with status 0. The screen is
+picture shown after a click, and that "Выход" and closing the window end the program with
+status 0. The screen is
 read whole (wine draws the frame itself), so this test runs alone.
 
 Usage: wine_window_test.py WINE_RUN PREFIXES LOCALE PROGRAM.exe PROGRAM_NAME DESCRIBE_LAYOUT.exe
@@ -71,12 +72,13 @@ def click(origin, rect):
 
 
 def main(wine_run, prefixes, locale, binary, program, describe):
+    first_id = None
     rects, extra = common.layout([wine_run, prefixes, locale, describe], program)
     client = rects["Form1"]
     origin = client[:2]
     process = subprocess.Popen([wine_run, prefixes, locale, binary])
     try:
-        _, left, top, width, height = find_window(program)
+        first_id, left, top, width, height = find_window(program)
         time.sleep(1.0)
 
         screen = Screen(origin)
@@ -87,6 +89,29 @@ def main(wine_run, prefixes, locale, binary, program, describe):
         common.check_look(screen, rects, lambda strip: share(strip, LIGHT_GREEN) < 0.1)
         common.check_wrong_answer_and_end(rects, extra, lambda rect: click(origin, rect), lambda: Screen(origin),
                                           process, timeout=10)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+    # Closing the window (Alt+F4) ends the program with 0 as well. The X server may hand the
+    # new window the old one's id: wait until the old one is gone.
+    end = time.time() + 10
+    while first_id and time.time() < end and subprocess.run(["xwininfo", "-id", first_id],
+                                                            capture_output=True).returncode == 0:
+        time.sleep(0.1)
+    process = subprocess.Popen([wine_run, prefixes, locale, binary])
+    try:
+        find_window(program)
+        time.sleep(0.5)
+        # The keys go where the pointer is: a click on the window's own background first.
+        click(origin, (0, 0, 4, 4))
+        subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+        try:
+            status = process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "closing the window ends the program with status 0 (got %s)" % status)
     finally:
         if process.poll() is None:
             process.kill()

@@ -34,7 +34,7 @@ void paintLabel(HDC dc, const RECT& rect, const std::wstring& text, HFONT font, 
     SetBkMode(dc, TRANSPARENT);
     RECT area = rect;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | horizontalFormat(alignment));
+              DT_TOP | DT_WORDBREAK | DT_NOPREFIX | horizontalFormat(alignment));
     RestoreDC(dc, saved);
 }
 
