@@ -6,10 +6,13 @@ set -euo pipefail
 linux_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxcb1-dev        # Qt 6 Widgets and the X connection for the no-taskbar hint
-  libgif-dev                      # GIF writer of the task-picture renderer
+  libgif-dev                      # GIF writer of the task-picture renderer, GIF reader of its test
+  qt6-svg-dev                     # the renderer's figures (charts, mazes, graphs) drawn from SVG
   libgtest-dev googletest         # unit and scenario tests; the sources also serve the Windows build
-  fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif
+  fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif; the task pages' fonts
+  fonts-dejavu-core               # the signs Liberation lacks (logical and, or) on the task pages
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
+  openbox                         # a window manager for the managed-window test
 )
 
 # The 32-bit Windows build and its tests under wine. wine32 is an i386 package: the first

@@ -4,12 +4,7 @@
 namespace editions {
 
 const test_window::Edition& edition2006() {
-    static const test_window::Edition edition = [] {
-        test_window::Edition e{tables2006(), {}};
-        const auto& files = edition_2006_pictures();
-        for (std::size_t task = 0; task < files.size(); ++task) e.pictures[task].gif = files[task];
-        return e;
-    }();
+    static const test_window::Edition edition = test_window::makeEdition(tables2006(), edition_2006_pictures());
     return edition;
 }
 

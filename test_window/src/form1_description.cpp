@@ -151,11 +151,4 @@ fr::WindowDescription describeForm1(const Edition& edition) {
     return window;
 }
 
-const Placement* EditionTables::placementOf(std::string_view control) const {
-    for (const LayoutRow& row : layout) {
-        if (row.control == control) return &row.placement;
-    }
-    return nullptr;
-}
-
 }  // namespace test_window

@@ -90,9 +90,7 @@ def main(wine_run, prefixes, locale, binary, program, describe):
         common.check_wrong_answer_and_end(rects, extra, lambda rect: click(origin, rect), lambda: Screen(origin),
                                           process, timeout=10)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        common.stop(process)
 
     # Closing the window (Alt+F4) ends the program with 0 as well. The X server may hand the
     # new window the old one's id: wait until the old one is gone.
@@ -107,17 +105,11 @@ def main(wine_run, prefixes, locale, binary, program, describe):
         # The keys go where the pointer is: a click on the window's own background first.
         click(origin, (0, 0, 4, 4))
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)
-        try:
-            status = process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = common.exit_status(process, timeout=10)
         check(status == 0, "closing the window ends the program with status 0 (got %s)" % status)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    print("%d failed" % len(common.failures))
-    return 1 if common.failures else 0
+        common.stop(process)
+    return common.report()
 
 
 if __name__ == "__main__":

@@ -30,9 +30,10 @@ def run(*args):
 
 
 def layout(describe, program):
-    """describe: the command (a list of words) that prints the program's layout."""
+    """describe: the layout printer, a path or a command (a list of words)."""
+    command = [describe] if isinstance(describe, str) else list(describe)
     rects, extra = {}, {}
-    for line in run(*describe, program).splitlines():
+    for line in run(*command, program).splitlines():
         parts = line.split()
         if len(parts) == 5:
             rects[parts[0]] = tuple(int(v) for v in parts[1:])
@@ -78,6 +79,31 @@ def click(window_id, rect):
     time.sleep(0.15)
 
 
+def find_window(program):
+    """The id of the program's visible top-level window, once it is mapped."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
+                          check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+
+
+def exit_status(process, timeout=5):
+    """The program's exit status, or None when it has not ended within the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def stop(process):
+    if process is not None and process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+def report():
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
 def check_look(shot, rects, button_in_front):
     """The colours of the window, a button, a label and the frame, and what lies in front where
     the layout overlaps, on a shot read in the client area's coordinates. button_in_front tells
@@ -118,22 +144,17 @@ def check_wrong_answer_and_end(rects, extra, click_on, take_shot, process, timeo
     check(red > 20, "the verdict is written in red (%d red pixels)" % red)
 
     click_on(rects["Command3"])
-    try:
-        status = process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        status = None
+    status = exit_status(process, timeout)
     check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
 
 
 def main(binary, program, describe):
-    rects, extra = layout([describe], program)
+    rects, extra = layout(describe, program)
     client = rects["Form1"]
     env = dict(os.environ)
     process = subprocess.Popen([binary], env=env)
     try:
-        ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
-                             check=True, capture_output=True, text=True, timeout=20).stdout.split()
-        window_id = ids[0]
+        window_id = find_window(program)
         time.sleep(0.5)
 
         info = run("xwininfo", "-id", window_id)
@@ -155,11 +176,8 @@ def main(binary, program, describe):
         check_wrong_answer_and_end(rects, extra, lambda rect: click(window_id, rect),
                                    lambda: Shot(window_id, client[2], client[3]), process, timeout=5)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+        stop(process)
+    return report()
 
 
 if __name__ == "__main__":

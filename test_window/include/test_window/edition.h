@@ -68,4 +68,8 @@ struct Edition {
     std::array<TaskPicture, kTaskCount> pictures;
 };
 
+// An edition from its tables and its twenty GIF files, picture i - 1 for task i.
+Edition makeEdition(const EditionTables& tables,
+                    const std::array<std::span<const std::uint8_t>, kTaskCount>& gifs);
+
 }  // namespace test_window

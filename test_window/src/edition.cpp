@@ -1,0 +1,19 @@
+#include "test_window/edition.h"
+
+namespace test_window {
+
+Edition makeEdition(const EditionTables& tables,
+                    const std::array<std::span<const std::uint8_t>, kTaskCount>& gifs) {
+    Edition edition{tables, {}};
+    for (std::size_t task = 0; task < gifs.size(); ++task) edition.pictures[task].gif = gifs[task];
+    return edition;
+}
+
+const Placement* EditionTables::placementOf(std::string_view control) const {
+    for (const LayoutRow& row : layout) {
+        if (row.control == control) return &row.placement;
+    }
+    return nullptr;
+}
+
+}  // namespace test_window
