@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "editions_under_test.h"
+#include "scenarios/editions_under_test.h"
 #include "qt_driver.h"
 
 namespace qt_tests {
 namespace {
+
+using scenarios::editionsUnderTest;
+using scenarios::NamedEdition;
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 

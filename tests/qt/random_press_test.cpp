@@ -23,13 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "editions_under_test.h"
 #include "qt_driver.h"
+#include "scenarios/editions_under_test.h"
 #include "support/shrink_sequence.h"
 
 namespace qt_tests {
 namespace {
 
+using scenarios::NamedEdition;
 using test_window::StateValue;
 using test_window::TestState;
 
@@ -279,12 +280,6 @@ std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
     return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
 }
 
-}  // namespace
-
-void PrintTo(const NamedEdition& edition, std::ostream* out) { *out << edition.program; }
-
-namespace {
-
 class RandomPresses : public testing::TestWithParam<NamedEdition> {};
 
 TEST_P(RandomPresses, KeepTheInvariantsOfTheTestState) {
@@ -313,7 +308,7 @@ TEST_P(RandomPresses, KeepTheInvariantsOfTheTestState) {
     ADD_FAILURE() << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, RandomPresses, testing::Values(editionsUnderTest().front()),
+INSTANTIATE_TEST_SUITE_P(Programs, RandomPresses, testing::Values(scenarios::editionsUnderTest().front()),
                          [](const testing::TestParamInfo<NamedEdition>& param) { return param.param.program; });
 
 }  // namespace

@@ -2,21 +2,27 @@
 // what lies in front, and how a run-time error in a handler is met.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "editions_under_test.h"
-#include "form_runtime/run.h"
+#include "form_runtime/qt/picture_box.h"
+#include "scenarios/editions_under_test.h"
+#include "scenarios/form_checks.h"
 #include "qt_driver.h"
 
 namespace qt_tests {
 namespace {
+
+using scenarios::editionsUnderTest;
+using scenarios::NamedEdition;
 
 using form_runtime::ControlKind;
 
@@ -156,16 +162,54 @@ TEST_P(QtWindowTest, TextBoxTakesATextOfAnyLengthAndRunsNoCodeWhileTyping) {
     EXPECT_EQ(qobject_cast<QLabel*>(widget("Label6"))->text(), "");
 }
 
+// Qt's own decoding of a task picture, for comparison.
+QImage decodedByQt(const test_window::Edition& edition, int task) {
+    const auto gif = edition.pictures[static_cast<std::size_t>(task - 1)].gif;
+    return QImage::fromData(QByteArrayView(gif.data(), static_cast<qsizetype>(gif.size())), "GIF");
+}
+
+// Every picture is decoded as the window opens and held as it was decoded, one byte a pixel.
 TEST_P(QtWindowTest, PicturesAreHeldAtTheirNaturalSizeAndHidden) {
     const auto& table = GetParam().edition->tables.pictureTable;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
-        auto* image = qobject_cast<QLabel*>(widget("Image" + std::to_string(task)));
+        auto* image = qobject_cast<form_runtime::qt::PictureBox*>(widget("Image" + std::to_string(task)));
+        ASSERT_NE(image, nullptr) << task;
         const auto& format = table[static_cast<std::size_t>(task - 1)];
         EXPECT_FALSE(image->isVisible()) << task;
-        EXPECT_EQ(image->pixmap().size(), QSize(format.width, format.height)) << task;
+        EXPECT_EQ(image->picture().size(), QSize(format.width, format.height)) << task;
+        EXPECT_EQ(image->picture().format(), QImage::Format_Indexed8) << task;
         EXPECT_EQ(image->size(), QSize(format.width, format.height)) << task;
-        EXPECT_FALSE(image->hasScaledContents());
+        const QImage byQt = decodedByQt(*GetParam().edition, task);
+        EXPECT_EQ(image->picture().convertToFormat(byQt.format()), byQt) << task;
     }
+}
+
+// What the window shows of a task is its picture, pixel for pixel from the control's top-left
+// corner, over the window's background where the picture is transparent.
+TEST_P(QtWindowTest, ShownPictureIsPaintedAtItsNaturalSizeUnscaled) {
+    QWidget* window = window_.form().window();
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        QWidget* image = widget("Image" + std::to_string(task));
+        image->show();
+        QImage expected(image->size(), QImage::Format_RGB32);
+        expected.fill(kLightGreen);
+        QPainter(&expected).drawImage(0, 0, decodedByQt(*GetParam().edition, task));
+        EXPECT_EQ(window->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32), expected) << task;
+        image->hide();
+    }
+}
+
+TEST_P(QtWindowTest, AssistiveTechnologiesSeePicturesAsGraphics) {
+    const auto& table = GetParam().edition->tables.pictureTable;
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget("Image" + std::to_string(task)));
+        ASSERT_NE(accessible, nullptr) << task;
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic) << task;
+        ASSERT_NE(accessible->imageInterface(), nullptr) << task;
+        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        EXPECT_EQ(accessible->imageInterface()->imageSize(), QSize(format.width, format.height)) << task;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget("Label1"))->role(), QAccessible::StaticText);
 }
 
 // Where two visible controls overlap, the one named first lies in front.
@@ -219,64 +263,24 @@ INSTANTIATE_TEST_SUITE_P(Programs, QtWindowTest, testing::ValuesIn(editionsUnder
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(QtRuntimeError, IsReportedAndTheWindowStays) {
-    form_runtime::WindowDescription window;
-    window.name = "Form1";
-    window.caption = "probe";
-    window.clientArea = {0, 0, 3000, 1500};
-    const form_runtime::Font font{"MS Sans Serif", 204, 12, false};
-    window.controls = {
-        {.name = "Label1", .kind = ControlKind::Label, .placement = {0, 0, 3000, 375}, .font = font},
-        {.name = "Command1", .kind = ControlKind::CommandButton, .placement = {0, 600, 1500, 495}, .font = font,
-         .tabIndex = 0, .clickHandler = "Faulty"},
-    };
-    int runs = 0;
-    bool reachedPastTheFault = false;
-    form_runtime::HandlerTable handlers{{"Faulty", [&](form_runtime::Form& form) {
-                                             ++runs;
-                                             form_runtime::setCaption(form, "Label1", "changed");
-                                             form_runtime::setCaption(form, "Label99", "nowhere");
-                                             reachedPastTheFault = true;
-                                         }}};
-    form_runtime::qt::QtForm form(window, handlers);
+    scenarios::FaultyHandlerProbe probe;
+    form_runtime::qt::QtForm form(probe.window, probe.handlers);
     form.show();
     testing::internal::CaptureStderr();
     QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
     QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(runs, 2);
-    EXPECT_FALSE(reachedPastTheFault);
-    EXPECT_EQ(qobject_cast<QLabel*>(form.widget("Label1"))->text(), "changed");
-    EXPECT_NE(report.find("Label99"), std::string::npos) << report;
-    EXPECT_NE(report.find("set Caption"), std::string::npos) << report;
+    scenarios::expectFaultMet(probe, report, qobject_cast<QLabel*>(form.widget("Label1"))->text().toStdString());
     EXPECT_TRUE(form.window()->isVisible());
 }
 
 TEST(QtRuntimeError, OperationsRejectControlsOfTheWrongKind) {
     QtWindow window(*editionsUnderTest().front().edition);
-    form_runtime::Form& form = window.form();
-    std::string text;
-    form_runtime::VbBool value = 0;
-    EXPECT_EQ(form.getText(form.control("Label4"), text), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.getValue(form.control("Text1"), value), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.setCaption(form.control("Image1"), "x"), form_runtime::Status::NotSupportedByKind);
-    EXPECT_EQ(form.setVisible(form.control("Image21"), form_runtime::kTrue), form_runtime::Status::NoSuchControl);
-    EXPECT_EQ(form.getValue(form.control("Option1"), value), form_runtime::Status::Ok);
-    EXPECT_EQ(value, form_runtime::kTrue);
-    // Two reads of the text within one handler give the same text.
-    std::string first, second;
-    EXPECT_EQ(form.getText(form.control("Text1"), first), form_runtime::Status::Ok);
-    EXPECT_EQ(form.getText(form.control("Text1"), second), form_runtime::Status::Ok);
-    EXPECT_EQ(first, second);
+    scenarios::expectOperationsRejectControlsOfTheWrongKind(window.form());
 }
 
 // A description that fails its check opens no window.
-TEST(QtRun, RefusesAFaultyDescription) {
-    form_runtime::WindowDescription faulty;
-    faulty.name = "Form1";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(form_runtime::run(faulty, {}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot open"), std::string::npos);
-}
+TEST(QtRun, RefusesAFaultyDescription) { scenarios::expectRunRefusesAFaultyDescription(); }
 
 }  // namespace
 }  // namespace qt_tests

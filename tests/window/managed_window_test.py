@@ -3,7 +3,8 @@
 
 A student sees the window active at opening with the focus on «Проверить»: digits typed at once
 go nowhere, while the space bar presses «Проверить». The manager offers neither minimise nor
-maximise nor resize, and closing the window through it ends the program with status 0.
+maximise nor resize, the window keeps out of the taskbar, and closing the window through it ends
+the program with status 0.
 
 Usage: managed_window_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
 """
@@ -34,6 +35,9 @@ def main(binary, program, describe):
         check(int(active.split("#")[-1].strip(), 16) == int(window_id), "the window is active at opening")
 
         props = run("xprop", "-id", window_id)
+        state = re.search(r"_NET_WM_STATE\(ATOM\) = (.*)", props)
+        check(state is not None and "_NET_WM_STATE_SKIP_TASKBAR" in state.group(1),
+              "no taskbar entry under the manager (_NET_WM_STATE_SKIP_TASKBAR)")
         allowed = re.search(r"_NET_WM_ALLOWED_ACTIONS\(ATOM\) = (.*)", props)
         allowed = allowed.group(1) if allowed else ""
         check("_NET_WM_ACTION_CLOSE" in allowed, "the manager offers to close it")

@@ -30,8 +30,10 @@ def run(*args):
 
 
 def layout(describe, program):
+    """describe: the layout printer, a path or a command (a list of words)."""
+    command = [describe] if isinstance(describe, str) else list(describe)
     rects, extra = {}, {}
-    for line in run(describe, program).splitlines():
+    for line in run(*command, program).splitlines():
         parts = line.split()
         if len(parts) == 5:
             rects[parts[0]] = tuple(int(v) for v in parts[1:])
@@ -102,6 +104,50 @@ def report():
     return 1 if failures else 0
 
 
+def check_look(shot, rects, button_in_front):
+    """The colours of the window, a button, a label and the frame, and what lies in front where
+    the layout overlaps, on a shot read in the client area's coordinates. button_in_front tells
+    from the strip that Выход and the credit label share whether the button shows there."""
+    check(shot.pixel(2, 2) == LIGHT_GREEN, "light green window, got %s" % (shot.pixel(2, 2),))
+    check(share(shot.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
+    check(share(shot.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
+    check(share(shot.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
+
+    # Labels overlapping another label: the text of the one in front shows whole.
+    for front, back in (("Label7", "Label4"),):
+        f, b = rects[front], rects[back]
+        left, right = max(f[0], b[0]), min(f[0] + f[2], b[0] + b[2])
+        top, bottom = max(f[1], b[1]), min(f[1] + f[3], b[1] + b[3])
+        if right > left and bottom > top:
+            strip = shot.pixels((left, top, right - left, bottom - top))
+            dark = sum(1 for p in strip if sum(p) < 300)
+            check(dark > 0, "%s lies in front of %s: its text shows in their shared strip" % (front, back))
+    c3, l2 = rects["Command3"], rects["Label2"]
+    if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
+        strip = shot.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
+        check(button_in_front(strip), "Выход lies in front of the credit label")
+
+
+def check_wrong_answer_and_end(rects, extra, click_on, take_shot, process, timeout):
+    """A wrong answer: the picture shows, the verdict is red; then Выход ends the program with 0."""
+    task = extra["wrongWithOption1"]
+    click_on(rects["Text1"])
+    subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
+    click_on(rects["Command1"])
+    click_on(rects["Command2"])
+    time.sleep(0.3)
+    shot = take_shot()
+    picture = shot.pixels(rects["Image%d" % task])
+    check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
+    verdict = shot.pixels(rects["Label6"])
+    red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
+    check(red > 20, "the verdict is written in red (%d red pixels)" % red)
+
+    click_on(rects["Command3"])
+    status = exit_status(process, timeout)
+    check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
+
+
 def main(binary, program, describe):
     rects, extra = layout(describe, program)
     client = rects["Form1"]
@@ -126,42 +172,9 @@ def main(binary, program, describe):
               "title " + program)
 
         shot = Shot(window_id, client[2], client[3])
-        check(shot.pixel(2, 2) == LIGHT_GREEN, "light green window, got %s" % (shot.pixel(2, 2),))
-        check(share(shot.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
-        check(share(shot.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
-        check(share(shot.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
-
-        # Labels overlapping another label: the text of the one in front shows whole.
-        for front, back in (("Label7", "Label4"),):
-            f, b = rects[front], rects[back]
-            left, right = max(f[0], b[0]), min(f[0] + f[2], b[0] + b[2])
-            top, bottom = max(f[1], b[1]), min(f[1] + f[3], b[1] + b[3])
-            if right > left and bottom > top:
-                strip = shot.pixels((left, top, right - left, bottom - top))
-                dark = sum(1 for p in strip if sum(p) < 300)
-                check(dark > 0, "%s lies in front of %s: its text shows in their shared strip" % (front, back))
-        c3, l2 = rects["Command3"], rects["Label2"]
-        if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
-            strip = shot.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
-            check(share(strip, GREEN) > 0.5, "Выход lies in front of the credit label")
-
-        # A wrong answer: the picture shows, the verdict is red.
-        task = extra["wrongWithOption1"]
-        click(window_id, rects["Text1"])
-        subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
-        click(window_id, rects["Command1"])
-        click(window_id, rects["Command2"])
-        time.sleep(0.3)
-        shot = Shot(window_id, client[2], client[3])
-        picture = shot.pixels(rects["Image%d" % task])
-        check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
-        verdict = shot.pixels(rects["Label6"])
-        red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
-        check(red > 20, "the verdict is written in red (%d red pixels)" % red)
-
-        click(window_id, rects["Command3"])
-        status = exit_status(process)
-        check(status == 0, "Выход ends the program with status 0 (got %s)" % status)
+        check_look(shot, rects, lambda strip: share(strip, GREEN) > 0.5)
+        check_wrong_answer_and_end(rects, extra, lambda rect: click(window_id, rect),
+                                   lambda: Shot(window_id, client[2], client[3]), process, timeout=5)
     finally:
         stop(process)
     return report()

@@ -1,6 +1,7 @@
 #include "form_runtime/validate.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace form_runtime {
@@ -82,6 +83,16 @@ std::vector<std::string> validate(const WindowDescription& description,
         ++expected;
     }
     return faults;
+}
+
+bool checkBeforeOpening(const WindowDescription& description, const HandlerTable& handlers) {
+    std::vector<std::string> handlerNames;
+    for (const auto& [name, handler] : handlers) handlerNames.push_back(name);
+    const std::vector<std::string> faults = validate(description, handlerNames);
+    if (faults.empty()) return true;
+    std::fprintf(stderr, "The window %s cannot open; its description is faulty:\n", description.name.c_str());
+    for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
+    return false;
 }
 
 }  // namespace form_runtime

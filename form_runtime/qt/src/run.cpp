@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <cstdio>
 
 #include "form_runtime/qt/qt_form.h"
 #include "form_runtime/run.h"
@@ -8,14 +7,7 @@
 namespace form_runtime {
 
 int run(const WindowDescription& description, const HandlerTable& handlers) {
-    std::vector<std::string> handlerNames;
-    for (const auto& [name, handler] : handlers) handlerNames.push_back(name);
-    const std::vector<std::string> faults = validate(description, handlerNames);
-    if (!faults.empty()) {
-        std::fprintf(stderr, "The window %s cannot open; its description is faulty:\n", description.name.c_str());
-        for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
-        return 2;
-    }
+    if (!checkBeforeOpening(description, handlers)) return 2;
 
     // The program reads no command line: Qt is given only the program's caption as its name, so
     // that no option typed after the program's name changes what it does.

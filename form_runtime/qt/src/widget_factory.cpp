@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+
+#include "form_runtime/qt/picture_box.h"
+#include "form_runtime/qt/gif_picture.h"
 
 namespace form_runtime::qt {
 
@@ -43,15 +44,10 @@ QWidget* createLabel(const ControlDescription& control, QWidget* parent) {
     return label;
 }
 
-// A picture at its own size from the control's top-left corner, never scaled; no border.
+// A picture at its own size from the control's top-left corner, never scaled; no border. It is
+// decoded here, as the window opens, and held as decoded for as long as the window lives.
 QWidget* createImage(const ControlDescription& control, QWidget* parent) {
-    auto* image = new QLabel(parent);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setScaledContents(false);
-    QImage picture;
-    picture.loadFromData(control.picture.data(), static_cast<int>(control.picture.size()), "GIF");
-    image->setPixmap(QPixmap::fromImage(picture));
-    return image;
+    return new PictureBox(decodeGif(control.picture), parent);
 }
 
 // A graphical button: the whole face in the described colour, the caption centred, the style's

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form_runtime/description.h"
+#include "form_runtime/handlers.h"
 
 namespace form_runtime {
 
@@ -12,5 +13,9 @@ namespace form_runtime {
 // belong and only there. Returns one line per fault; empty when the description is sound.
 std::vector<std::string> validate(const WindowDescription& description,
                                   const std::vector<std::string>& handlerNames);
+
+// What every backend's run() does first: checks the description against the handlers it is
+// given and reports each fault on stderr. True when the window may open.
+bool checkBeforeOpening(const WindowDescription& description, const HandlerTable& handlers);
 
 }  // namespace form_runtime

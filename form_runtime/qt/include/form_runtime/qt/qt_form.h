@@ -6,6 +6,8 @@
 //    title, a close button, no minimise or maximise button and no taskbar entry (X11);
 //  - labels, image controls, buttons, a text box and a frame with option buttons, with the
 //    described fonts, colours and alignments;
+//  - every picture decoded as the window opens, by our own GIF reader, and held 8-bit indexed
+//    (PictureBox): Qt's reader gives 32-bit pixels, four times the memory and ten times the time;
 //  - what lies in front: labels and image controls behind every other control, the one created
 //    earlier in front of one created later;
 //  - tab order from the tab indexes, focus on the first control in tab order that can take it;

@@ -1,0 +1,210 @@
+// Form1 as the Win32 backend builds it for each program, under wine: frame, place, owner,
+// styles, fonts, pictures, and how a run-time error is met. Focus: focus_test.cpp.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "form_runtime/win32/wide_text.h"
+#include "scenarios/form_checks.h"
+#include "window_fixture.h"
+
+namespace win32_tests {
+namespace {
+
+using form_runtime::ControlKind;
+
+// A rectangle in pixels, comparable and printable.
+struct Box {
+    long left, top, right, bottom;
+    friend bool operator==(const Box&, const Box&) = default;
+    friend void PrintTo(const Box& b, std::ostream* out) {
+        *out << '(' << b.left << ',' << b.top << ")-(" << b.right << ',' << b.bottom << ')';
+    }
+};
+
+Box pixels(const form_runtime::Placement& p) {
+    return Box{p.left / 15, p.top / 15, p.left / 15 + p.width / 15, p.top / 15 + p.height / 15};
+}
+
+// A window's rectangle in the client area of relativeTo (nullptr: the screen).
+Box placeIn(HWND hwnd, HWND relativeTo, bool clientArea) {
+    RECT rect;
+    if (clientArea) {
+        GetClientRect(hwnd, &rect);
+        MapWindowPoints(hwnd, relativeTo, reinterpret_cast<POINT*>(&rect), 2);
+    } else {
+        GetWindowRect(hwnd, &rect);
+        MapWindowPoints(HWND_DESKTOP, relativeTo, reinterpret_cast<POINT*>(&rect), 2);
+    }
+    return Box{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+std::string windowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return form_runtime::win32::toUtf8(text);
+}
+
+TEST_P(Win32WindowTest, IsAFixedDialogAtTheEditionsPlace) {
+    EXPECT_EQ(windowText(window()), GetParam().program);
+    const auto style = GetWindowLongPtrW(window(), GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(GetWindowLongPtrW(window(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    EXPECT_TRUE(IsWindowVisible(window()));
+    EXPECT_FALSE(IsIconic(window()) || IsZoomed(window()));
+    EXPECT_EQ(placeIn(window(), HWND_DESKTOP, true), pixels(description().clientArea));
+    // The icon: the 48 by 48 image of the icon file.
+    auto* icon = reinterpret_cast<HICON>(SendMessageW(window(), WM_GETICON, ICON_BIG, 0));
+    ICONINFO info{};
+    ASSERT_TRUE(icon != nullptr && GetIconInfo(icon, &info));
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof(mask), &mask);
+    EXPECT_EQ(mask.bmWidth, 48);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+}
+
+// An owned window gets no taskbar button: its owner is a window of its own that is never shown.
+TEST_P(Win32WindowTest, HasNoTaskbarEntry) {
+    HWND owner = GetWindow(window(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(IsWindowVisible(owner));
+    EXPECT_FALSE(GetWindowLongPtrW(window(), GWL_EXSTYLE) & (WS_EX_APPWINDOW | WS_EX_TOOLWINDOW));
+}
+
+TEST_P(Win32WindowTest, EveryControlTakesItsPlacement) {
+    for (const auto& c : description().controls) {
+        if (form_runtime::isDrawnOnWindow(c.kind)) {
+            EXPECT_EQ(control(c.name), nullptr) << c.name << " is drawn by the window";
+            continue;
+        }
+        ASSERT_NE(control(c.name), nullptr) << c.name;
+        EXPECT_EQ(placeIn(control(c.name), GetParent(control(c.name)), false), pixels(c.placement)) << c.name;
+        EXPECT_EQ(GetParent(control(c.name)), c.container.empty() ? window() : control(c.container)) << c.name;
+    }
+}
+
+TEST_P(Win32WindowTest, ClosingTheWindowEndsTheProgram) {
+    SendMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    window_.processMessages();
+    EXPECT_TRUE(window_.form().ended());
+    EXPECT_FALSE(IsWindowVisible(window()));
+}
+
+TEST_P(Win32WindowTest, ControlsHaveTheirKindsAndStyles) {
+    for (const auto& c : description().controls) {
+        HWND hwnd = control(c.name);
+        if (hwnd == nullptr) continue;
+        const auto style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+        switch (c.kind) {
+        case ControlKind::CommandButton: EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW) << c.name; break;
+        case ControlKind::OptionButton: EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << c.name; break;
+        case ControlKind::Frame: EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX) << c.name; break;
+        case ControlKind::TextBox:
+            EXPECT_TRUE(style & ES_CENTER);
+            EXPECT_GE(static_cast<unsigned long>(SendMessageW(hwnd, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul);
+            break;
+        case ControlKind::Label:
+        case ControlKind::Image: break;
+        }
+        EXPECT_EQ(windowText(hwnd), c.kind == ControlKind::TextBox ? "" : c.caption) << c.name;
+    }
+    EXPECT_EQ(SendMessageW(control("Option1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // The window never clips its children: a group box over a clipped area stays unpainted.
+    EXPECT_FALSE(GetWindowLongPtrW(window(), GWL_STYLE) & WS_CLIPCHILDREN);
+}
+
+TEST_P(Win32WindowTest, FontsAreTheDescribedFaceCharsetSizeAndWeight) {
+    for (const auto& c : description().controls) {
+        if (!c.font) {
+            EXPECT_EQ(window_.form().font(c.name), nullptr) << c.name;
+            continue;
+        }
+        HFONT font = window_.form().font(c.name);
+        ASSERT_NE(font, nullptr) << c.name;
+        if (control(c.name) != nullptr) {
+            EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(c.name), WM_GETFONT, 0, 0)), font) << c.name;
+        }
+        LOGFONTW logical{};
+        GetObjectW(font, sizeof(logical), &logical);
+        EXPECT_EQ(form_runtime::win32::toUtf8(logical.lfFaceName), c.font->face) << c.name;
+        EXPECT_EQ(logical.lfCharSet, c.font->charset) << c.name;
+        EXPECT_EQ(logical.lfHeight, -MulDiv(static_cast<int>(c.font->points * 4), 96, 72 * 4)) << c.name;
+        EXPECT_EQ(logical.lfWeight, c.font->bold ? FW_BOLD : FW_NORMAL) << c.name;
+        EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut) << c.name;
+    }
+    LOGFONTW label5{};
+    GetObjectW(window_.form().font("Label5"), sizeof(label5), &label5);
+    EXPECT_EQ(label5.lfHeight, -16);  // 12 pt at 96 pixels per inch
+}
+
+TEST_P(Win32WindowTest, TextBoxTakesATextOfAnyLengthAndRunsNoCodeWhileTyping) {
+    HWND edit = control("Text1");
+    const std::wstring longText(100000, L'Ж');
+    SetWindowTextW(edit, longText.c_str());
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 100000, 100000);
+    for (const wchar_t ch : std::wstring(L"12")) SendMessageW(edit, WM_CHAR, ch, 1);
+    EXPECT_EQ(GetWindowTextLengthW(edit), 100002);
+    std::string text;
+    EXPECT_EQ(window_.form().getText(window_.form().control("Text1"), text), form_runtime::Status::Ok);
+    EXPECT_EQ(text.size(), 200002u);  // Ж is two bytes in UTF-8
+    EXPECT_EQ(window_.form1().state(), test_window::TestState{});
+    EXPECT_EQ(window_.form().shownCaption("Label6"), "");
+}
+
+TEST_P(Win32WindowTest, PicturesAreDecodedAtOpeningAtTheirNaturalSizeAndHidden) {
+    const auto& table = GetParam().edition->tables.pictureTable;
+    for (int task = 1; task <= test_window::kTaskCount; ++task) {
+        const std::string name = "Image" + std::to_string(task);
+        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        EXPECT_FALSE(window_.form().shown(name)) << task;
+        const SIZE size = window_.form().pictureSize(name);
+        EXPECT_EQ(size.cx, format.width) << task;
+        EXPECT_EQ(size.cy, format.height) << task;
+    }
+}
+
+TEST_P(Win32WindowTest, HandlersChangeWhatTheWindowShows) {
+    form_runtime::Form& form = window_.form();
+    form_runtime::setVisible(form, "Image7", true);
+    EXPECT_TRUE(window_.form().shown("Image7"));
+    form_runtime::setCaption(form, "Label4", "Проба");
+    EXPECT_EQ(window_.form().shownCaption("Label4"), "Проба");
+    form_runtime::setCaption(form, "Command1", "Ещё");
+    EXPECT_EQ(windowText(control("Command1")), "Ещё");
+    form_runtime::setVisible(form, "Command1", false);
+    EXPECT_FALSE(IsWindowVisible(control("Command1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Win32WindowTest, testing::ValuesIn(scenarios::editionsUnderTest()),
+                         [](const testing::TestParamInfo<scenarios::NamedEdition>& param) { return param.param.program; });
+
+// A handler that meets a failed operation stops there; what it changed stays, the window stays
+// open and later clicks still run.
+TEST(Win32RuntimeError, IsReportedAndTheWindowStays) {
+    scenarios::FaultyHandlerProbe probe;
+    form_runtime::win32::Win32Form form(probe.window, probe.handlers);
+    form.show();
+    testing::internal::CaptureStderr();
+    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
+    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
+    const std::string report = testing::internal::GetCapturedStderr();
+    scenarios::expectFaultMet(probe, report, form.shownCaption("Label1"));
+    EXPECT_TRUE(IsWindowVisible(form.window()));
+    EXPECT_FALSE(form.ended());
+}
+
+TEST(Win32RuntimeError, OperationsRejectControlsOfTheWrongKind) {
+    Win32Window window(*scenarios::editionsUnderTest().front().edition);
+    scenarios::expectOperationsRejectControlsOfTheWrongKind(window.form());
+}
+
+// A description that fails its check opens no window.
+TEST(Win32Run, RefusesAFaultyDescription) { scenarios::expectRunRefusesAFaultyDescription(); }
+
+}  // namespace
+}  // namespace win32_tests
