@@ -37,7 +37,7 @@ void PrintTo(const GifCase& c, std::ostream* os) { *os << c.name; }
 int pixel(const GifCase& c, int x, int y) {
     switch (c.pattern) {
     case Pattern::Noise: {
-        std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         return static_cast<int>((h ^ (h >> 15)) % static_cast<std::uint32_t>(c.colours));
