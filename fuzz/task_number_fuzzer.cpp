@@ -86,9 +86,7 @@ void checkConversion(std::string_view text, const NumberFormat& format) {
             if (result) fail(text, format, "a number from a text beyond the range of a double", result);
             break;
         case Reading::Kind::TooSmall:
-            // Below the smallest double: the conversion may read no number or the whole part of
-            // the rounded value; only the whole-number property above is required.
-            break;
+            // Below the smallest normal double: read as the double nearest to it, as strtod does.
         case Reading::Kind::Number:
             if (!result) fail(text, format, "no number from a plain number", result);
             if (*result != std::floor(reading.value)) fail(text, format, "not the whole part", result);

@@ -27,6 +27,9 @@ TEST(TaskNumberConversion, TypedTextGivesItsWholePartOrNoNumber) {
         {"-0.5", &kPoint, -1},      {" 7 ", &kComma, 7},        {"+4", &kComma, 4},
         {",5", &kComma, 0},         {"5,", &kComma, 5},         {"1e1", &kPoint, 10},
         {"2E-1", &kPoint, 0},       {"007", &kPoint, 7},        {"-0", &kPoint, 0},
+        // Too small for a double: the nearest double is zero.
+        {"1e-400", &kPoint, 0},     {"-1e-400", &kPoint, 0},    {"0," + std::string(400, '0') + "1", &kComma, 0},
+        {"-1e-310", &kPoint, -1},   {"7e-99999999999999999999", &kPoint, 0},
         // The other locale's separator, letters, signs alone, specials and overflow read as no number.
         {"5.7", &kComma, std::nullopt}, {"5,7", &kPoint, std::nullopt}, {"abc", &kComma, std::nullopt},
         {"5a", &kComma, std::nullopt},  {"0x10", &kPoint, std::nullopt}, {"nan", &kPoint, std::nullopt},

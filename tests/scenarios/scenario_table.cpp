@@ -98,6 +98,10 @@ const std::vector<Scenario>& commonScenarios() {
           typeFraction("0", "5"), show(), expect(window("0", "", "2", 0, {"0", "", "2", "1", 1})),
           typeFraction("-0", "5"), show(), expect(window("0", "", "2", 0, {"-1", "", "2", "1", 1}))}},
 
+        {"ANumberTooSmallForADoubleIsTaskZero",
+         {type("7"), show(), typeFraction("0", std::string(400, '0') + "1"), show(), check(),
+          expect(window("0", "", "1", 0, {"0", "", "1", "1", 1}))}},
+
         {"AMillionIsHandledLikeTwentyOne",
          {type("1000000"), show(), expect(window("", "", "", 0, {"1000000", "", "", "", 0}))}},
 

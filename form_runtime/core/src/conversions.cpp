@@ -1,5 +1,6 @@
 #include "form_runtime/conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -30,12 +31,41 @@ std::size_t countDigits(std::string_view text) {
     return n;
 }
 
-// Parses a plain number with '.' as separator; the whole text must be used.
+// The power of ten of the first significant digit of a plain number ("0.05" gives -2, "120"
+// gives 2), from its digits and exponent; exponents too long to read count as very large.
+long long decimalMagnitude(std::string_view canonical) {
+    if (!canonical.empty() && (canonical.front() == '-' || canonical.front() == '+')) canonical.remove_prefix(1);
+    const std::size_t e = canonical.find('e');
+    const std::string_view mantissa = canonical.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = canonical.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (char c : digits) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+        }
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const long long position = first < point ? static_cast<long long>(point - first) - 1
+                                             : -static_cast<long long>(first - point);
+    return position + exponent;
+}
+
+// Parses a plain number with '.' as separator; the whole text must be used. A number beyond
+// the largest double is no number; one too small for the smallest reads as zero, the double
+// nearest to it, with its sign.
 std::optional<double> parseCanonical(const std::string& canonical) {
     double value = 0;
     const char* first = canonical.data();
     const char* last = first + canonical.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range && end == last && decimalMagnitude(canonical) < 0) {
+        return canonical.front() == '-' ? -0.0 : 0.0;
+    }
     if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -12,7 +12,8 @@ namespace form_runtime {
 
 // A text as the user's locale writes a number: blanks around it, an optional sign, digits with
 // the locale's decimal separator, an optional exponent. Anything else (letters, group separators,
-// "0x10", "nan", "inf", a number beyond the range of a double) is no number.
+// "0x10", "nan", "inf", a number beyond the range of a double) is no number. A number too
+// small for a double reads as zero.
 std::optional<double> textToReal(std::string_view text, const NumberFormat& format);
 
 // The whole part, rounding toward minus infinity.
