@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 
+#include "form_runtime/control_index.h"
 #include "widget_factory.h"
 #include "window_hints.h"
 
@@ -21,10 +22,10 @@ struct QtForm::Impl {
     const WindowDescription& description;
     std::unique_ptr<QWidget> window;
     std::vector<QWidget*> widgets;  // by the index of the control in the description
-    std::map<std::string, int, std::less<>> indexByName;
+    ControlIndex names;
     QWidget* firstFocus = nullptr;
 
-    explicit Impl(const WindowDescription& d) : description(d) {}
+    explicit Impl(const WindowDescription& d) : description(d), names(d) {}
 
     const ControlDescription* describe(ControlRef control) const {
         if (control.index < 0 || control.index >= static_cast<int>(widgets.size())) return nullptr;
@@ -96,12 +97,13 @@ QtForm::QtForm(const WindowDescription& description, const HandlerTable& handler
         const ControlDescription& control = description.controls[i];
         QWidget* parent = impl_->window.get();
         if (!control.container.empty()) {
-            const auto found = impl_->indexByName.find(control.container);
-            if (found != impl_->indexByName.end()) parent = impl_->widgets[static_cast<std::size_t>(found->second)];
+            const ControlRef container = impl_->names.find(control.container);
+            if (container.valid() && container.index < static_cast<int>(i)) {
+                parent = impl_->widgets[static_cast<std::size_t>(container.index)];
+            }
         }
         QWidget* widget = createControlWidget(control, parent);
         impl_->widgets.push_back(widget);
-        impl_->indexByName.emplace(control.name, static_cast<int>(i));
 
         if (!control.clickHandler.empty()) {
             auto* button = static_cast<QAbstractButton*>(widget);
@@ -138,13 +140,11 @@ void QtForm::show() {
 QWidget* QtForm::window() const { return impl_->window.get(); }
 
 QWidget* QtForm::widget(std::string_view name) const {
-    const auto found = impl_->indexByName.find(name);
-    return found == impl_->indexByName.end() ? nullptr : impl_->widgets[static_cast<std::size_t>(found->second)];
+    return impl_->widget(impl_->names.find(name));
 }
 
 ControlRef QtForm::control(std::string_view name) {
-    const auto found = impl_->indexByName.find(name);
-    return found == impl_->indexByName.end() ? ControlRef{} : ControlRef{found->second};
+    return impl_->names.find(name);
 }
 
 Status QtForm::setCaption(ControlRef control, std::string_view caption) {

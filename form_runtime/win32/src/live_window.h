@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "form_runtime/control_index.h"
 #include "form_runtime/win32/win32_form.h"
 #include "picture.h"
 
@@ -33,7 +34,7 @@ struct Win32Form::Impl {
     Win32Form& form;
     const WindowDescription& description;
     std::vector<LiveControl> controls;  // by the index of the control in the description
-    std::map<std::string, int, std::less<>> indexByName;
+    ControlIndex names;
     std::map<std::tuple<std::string, int, int, bool>, HFONT> fonts;
     HWND owner = nullptr;
     HWND window = nullptr;
@@ -44,7 +45,7 @@ struct Win32Form::Impl {
     std::function<void()> onEnd;
     bool ended = false;
 
-    Impl(Win32Form& f, const WindowDescription& d) : form(f), description(d) {}
+    Impl(Win32Form& f, const WindowDescription& d) : form(f), description(d), names(d) {}
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -54,8 +55,8 @@ struct Win32Form::Impl {
         return &controls[static_cast<std::size_t>(control.index)];
     }
     const LiveControl* live(std::string_view name) const {
-        const auto found = indexByName.find(name);
-        return found == indexByName.end() ? nullptr : &controls[static_cast<std::size_t>(found->second)];
+        const ControlRef control = names.find(name);
+        return control.valid() ? &controls[static_cast<std::size_t>(control.index)] : nullptr;
     }
     LiveControl* byId(WPARAM id) {
         const auto index = static_cast<long>(LOWORD(id)) - kFirstControlId;

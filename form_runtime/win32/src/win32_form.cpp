@@ -20,9 +20,6 @@ Win32Form::Win32Form(const WindowDescription& description, const HandlerTable& h
     impl_->createWindow();
     impl_->controls.resize(description.controls.size());
     const PictureDecoder decoder;
-    for (std::size_t i = 0; i < description.controls.size(); ++i) {
-        impl_->indexByName.emplace(description.controls[i].name, static_cast<int>(i));
-    }
     for (std::size_t i = 0; i < description.controls.size(); ++i) impl_->createControl(i, handlers, decoder);
     impl_->stackInTabOrder();
 }
@@ -84,8 +81,7 @@ SIZE Win32Form::pictureSize(std::string_view name) const {
 }
 
 ControlRef Win32Form::control(std::string_view name) {
-    const auto found = impl_->indexByName.find(name);
-    return found == impl_->indexByName.end() ? ControlRef{} : ControlRef{found->second};
+    return impl_->names.find(name);
 }
 
 Status Win32Form::setCaption(ControlRef control, std::string_view caption) {
