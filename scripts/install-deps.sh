@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what building and testing the programs needs.
+#   install-deps.sh        everything the tests need (the Linux and the Windows build)
+#   install-deps.sh run    only what building and opening the Linux programs needs
 # Safe to run again: packages already present are skipped by apt.
 set -euo pipefail
 
-linux_packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxcb1-dev        # Qt 6 Widgets and the X connection for the no-taskbar hint
+  fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif
+)
+
+linux_packages=(
   libgif-dev                      # GIF writer of the task-picture renderer, GIF reader of its test
   qt6-svg-dev                     # the renderer's figures (charts, mazes, graphs) drawn from SVG
   libgtest-dev googletest         # unit and scenario tests; the sources also serve the Windows build
-  fonts-liberation                # a Cyrillic sans-serif close to MS Sans Serif; the task pages' fonts
   fonts-dejavu-core               # the signs Liberation lacks (logical and, or) on the task pages
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes of the fuzz build
@@ -29,13 +34,16 @@ windows_packages=(
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 
+wanted=("${run_packages[@]}")
+[ "${1:-}" = run ] || wanted+=("${linux_packages[@]}" "${windows_packages[@]}")
+
 missing=()
-for p in "${linux_packages[@]}" "${windows_packages[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  if [ "${1:-}" != run ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo_cmd dpkg --add-architecture i386
   fi
   $sudo_cmd apt-get update -q >/dev/null
