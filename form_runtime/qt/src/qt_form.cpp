@@ -121,13 +121,13 @@ QtForm::QtForm(const WindowDescription& description, const HandlerTable& handler
 
 QtForm::~QtForm() = default;
 
+namespace {
+void reportOnStderr(const char* what) { std::fprintf(stderr, "%s\n", what); }
+}  // namespace
+
 void QtForm::click(const Handler& handler) {
     if (ended_) return;
-    try {
-        handler(*this);
-    } catch (const RuntimeError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
+    runHandler(handler, *this, reportOnStderr);
 }
 
 void QtForm::show() {

@@ -136,13 +136,7 @@ void Win32Form::Impl::paintDrawnControls(HDC dc, const std::string& container) {
 void Win32Form::Impl::click(LiveControl& control) {
     if (ended || !control.handler) return;
     // Nothing may be thrown through the window procedure back into the system's code.
-    try {
-        control.handler(form);
-    } catch (const RuntimeError& error) {
-        report(error.what());
-    } catch (const std::exception& error) {
-        report(error.what());
-    }
+    runHandler(control.handler, form, report);
 }
 
 }  // namespace form_runtime::win32
