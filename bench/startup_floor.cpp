@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: a bare Qt program with a window of the same size and the
 // same 38 widgets as Form1 (a group box with four radio buttons, three push buttons, a line
-// edit, nine labels with text, twenty hidden labels without pictures), placed as velmar places
-// them, with Qt's default fonts and colours and nothing else. It ends on its first painted frame
+// edit, nine labels with text, twenty hidden labels without pictures), placed as the first
+// program of the registry places them, with Qt's default fonts and colours and nothing else. It ends on its first painted frame
 // (first_frame_exit.cpp).
 #include <QApplication>
 #include <QGroupBox>
@@ -12,12 +12,12 @@
 #include <QWidget>
 #include <string>
 
-#include "editions/edition_2008.h"
+#include "editions/registered_tables.h"
 
 namespace {
 
 QRect pixelRect(std::string_view control) {
-    const form_runtime::Placement* placement = editions::tables2008().placementOf(control);
+    const form_runtime::Placement* placement = editions::registeredTables().front().tables().placementOf(control);
     if (placement == nullptr) return {};
     return QRect(form_runtime::twipsToPixels(placement->left), form_runtime::twipsToPixels(placement->top),
                  form_runtime::twipsToPixels(placement->width), form_runtime::twipsToPixels(placement->height));

@@ -1,4 +1,4 @@
-// The three editions' tables: every control and picture inside the client area, pictures that
+// The registered editions' tables: every control and picture inside the client area, pictures that
 // fit their controls and cover no control, keys and tab orders as the papers give them.
 #include <gtest/gtest.h>
 
@@ -7,9 +7,7 @@
 #include <set>
 #include <string>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_tables.h"
 #include "form_runtime/validate.h"
 #include "test_window/form1.h"
 
@@ -20,7 +18,6 @@ using test_window::Placement;
 
 struct EditionCase {
     const char* program;
-    const EditionTables* tables;
     int clientWidthPx;
     int clientHeightPx;
     std::array<int, 4> keyEntriesPerOption;  // how many tasks each option is right for
@@ -28,15 +25,23 @@ struct EditionCase {
 
 std::vector<EditionCase> editionCases() {
     return {
-        {"velmar", &editions::tables2008(), 946, 588, {4, 5, 4, 7}},
-        {"dostin", &editions::tables2007(), 802, 576, {2, 8, 7, 3}},
-        {"rekant", &editions::tables2006(), 821, 576, {4, 6, 4, 6}},
+        {"velmar", 946, 588, {4, 5, 4, 7}},
+        {"dostin", 802, 576, {2, 8, 7, 3}},
+        {"rekant", 821, 576, {4, 6, 4, 6}},
     };
+}
+
+TEST(EditionRegistry, HoldsEveryProgramWithThePapersFiguresOnce) {
+    std::vector<std::string_view> registered;
+    for (const auto& entry : editions::registeredTables()) registered.push_back(entry.program);
+    std::vector<std::string_view> expected;
+    for (const EditionCase& edition : editionCases()) expected.push_back(edition.program);
+    EXPECT_EQ(registered, expected);
 }
 
 class EditionTablesTest : public testing::TestWithParam<EditionCase> {
 protected:
-    const EditionTables& tables() const { return *GetParam().tables; }
+    const EditionTables& tables() const { return editions::tablesOfProgram(GetParam().program)->tables(); }
 };
 
 // A description without picture bytes, for the layout checks.
@@ -86,14 +91,17 @@ TEST_P(EditionTablesTest, DescriptionPassesTheCheckBeforeOpening) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
-TEST_P(EditionTablesTest, ImageControlsAreFifteenTimesTheirPictures) {
+TEST_P(EditionTablesTest, ImageControlsHoldWholePixels) {
+    // The pictures' sizes are their image controls' in pixels: the twips must divide evenly.
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         const Placement* image = tables().placementOf("Image" + std::to_string(task));
-        const auto& picture = tables().pictureTable[static_cast<std::size_t>(task - 1)];
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->width, picture.width * 15) << "task " << task;
-        EXPECT_EQ(image->height, picture.height * 15) << "task " << task;
+        EXPECT_EQ(image->width % 15, 0) << "task " << task;
+        EXPECT_EQ(image->height % 15, 0) << "task " << task;
+        EXPECT_EQ(tables().pictureSize(task), (test_window::PictureSize{image->width / 15, image->height / 15}));
     }
+    EXPECT_EQ(tables().pictureSize(0), test_window::PictureSize{});
+    EXPECT_EQ(tables().pictureSize(21), test_window::PictureSize{});
 }
 
 TEST_P(EditionTablesTest, NoPictureOverlapsAnotherControl) {

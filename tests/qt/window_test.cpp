@@ -170,11 +170,11 @@ QImage decodedByQt(const test_window::Edition& edition, int task) {
 
 // Every picture is decoded as the window opens and held as it was decoded, one byte a pixel.
 TEST_P(QtWindowTest, PicturesAreHeldAtTheirNaturalSizeAndHidden) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         auto* image = qobject_cast<form_runtime::qt::PictureBox*>(widget("Image" + std::to_string(task)));
         ASSERT_NE(image, nullptr) << task;
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        const auto format = tables.pictureSize(task);
         EXPECT_FALSE(image->isVisible()) << task;
         EXPECT_EQ(image->picture().size(), QSize(format.width, format.height)) << task;
         EXPECT_EQ(image->picture().format(), QImage::Format_Indexed8) << task;
@@ -200,13 +200,13 @@ TEST_P(QtWindowTest, ShownPictureIsPaintedAtItsNaturalSizeUnscaled) {
 }
 
 TEST_P(QtWindowTest, AssistiveTechnologiesSeePicturesAsGraphics) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget("Image" + std::to_string(task)));
         ASSERT_NE(accessible, nullptr) << task;
         EXPECT_EQ(accessible->role(), QAccessible::Graphic) << task;
         ASSERT_NE(accessible->imageInterface(), nullptr) << task;
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        const auto format = tables.pictureSize(task);
         EXPECT_EQ(accessible->imageInterface()->imageSize(), QSize(format.width, format.height)) << task;
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(widget("Label1"))->role(), QAccessible::StaticText);

@@ -157,10 +157,10 @@ TEST_P(Win32WindowTest, TextBoxTakesATextOfAnyLengthAndRunsNoCodeWhileTyping) {
 }
 
 TEST_P(Win32WindowTest, PicturesAreDecodedAtOpeningAtTheirNaturalSizeAndHidden) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         const std::string name = "Image" + std::to_string(task);
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        const auto format = tables.pictureSize(task);
         EXPECT_FALSE(window_.form().shown(name)) << task;
         const SIZE size = window_.form().pictureSize(name);
         EXPECT_EQ(size.cx, format.width) << task;
