@@ -263,15 +263,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, QtWindowTest, testing::ValuesIn(editionsUnder
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(QtRuntimeError, IsReportedAndTheWindowStays) {
-    scenarios::FaultyHandlerProbe probe;
-    form_runtime::qt::QtForm form(probe.window, probe.handlers);
-    form.show();
-    testing::internal::CaptureStderr();
-    QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
-    QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
-    const std::string report = testing::internal::GetCapturedStderr();
-    scenarios::expectFaultMet(probe, report, qobject_cast<QLabel*>(form.widget("Label1"))->text().toStdString());
-    EXPECT_TRUE(form.window()->isVisible());
+    for (const scenarios::ProbeFault& fault : scenarios::probeFaults()) {
+        scenarios::FaultyHandlerProbe probe;
+        form_runtime::qt::QtForm form(probe.window, probe.handlers);
+        form.show();
+        testing::internal::CaptureStderr();
+        QTest::mouseClick(form.widget(fault.button), Qt::LeftButton);
+        QTest::mouseClick(form.widget(fault.button), Qt::LeftButton);
+        const std::string report = testing::internal::GetCapturedStderr();
+        scenarios::expectFaultMet(probe, fault, report,
+                                  qobject_cast<QLabel*>(form.widget("Label1"))->text().toStdString());
+        EXPECT_TRUE(form.window()->isVisible()) << fault.button;
+        EXPECT_FALSE(form.ended()) << fault.button;
+    }
 }
 
 TEST(QtRuntimeError, OperationsRejectControlsOfTheWrongKind) {

@@ -186,16 +186,18 @@ INSTANTIATE_TEST_SUITE_P(Programs, Win32WindowTest, testing::ValuesIn(scenarios:
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(Win32RuntimeError, IsReportedAndTheWindowStays) {
-    scenarios::FaultyHandlerProbe probe;
-    form_runtime::win32::Win32Form form(probe.window, probe.handlers);
-    form.show();
-    testing::internal::CaptureStderr();
-    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
-    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
-    const std::string report = testing::internal::GetCapturedStderr();
-    scenarios::expectFaultMet(probe, report, form.shownCaption("Label1"));
-    EXPECT_TRUE(IsWindowVisible(form.window()));
-    EXPECT_FALSE(form.ended());
+    for (const scenarios::ProbeFault& fault : scenarios::probeFaults()) {
+        scenarios::FaultyHandlerProbe probe;
+        form_runtime::win32::Win32Form form(probe.window, probe.handlers);
+        form.show();
+        testing::internal::CaptureStderr();
+        SendMessageW(form.controlWindow(fault.button), BM_CLICK, 0, 0);
+        SendMessageW(form.controlWindow(fault.button), BM_CLICK, 0, 0);
+        const std::string report = testing::internal::GetCapturedStderr();
+        scenarios::expectFaultMet(probe, fault, report, form.shownCaption("Label1"));
+        EXPECT_TRUE(IsWindowVisible(form.window())) << fault.button;
+        EXPECT_FALSE(form.ended()) << fault.button;
+    }
 }
 
 TEST(Win32RuntimeError, OperationsRejectControlsOfTheWrongKind) {
