@@ -202,7 +202,7 @@ judge(16, equals(sum(1 for _, sex, form, _, inf in records
                      if (sex == "ж" or form == "11") and int(inf) >= 80)))
 
 # A17: #FFFF00: red and green at full strength, no blue.
-code17 = re.search(r'bgcolor="#([0-9A-F]{6})"&gt;</code>', source(17)).group(1)
+code17 = re.search(r'bgcolor="#([0-9A-F]{6})"&gt;', source(17)).group(1)
 red, green, blue = (int(code17[i:i + 2], 16) for i in (0, 2, 4))
 colour_names = {(255, 0, 0): "красный", (0, 255, 255): "голубой", (255, 255, 0): "жёлтый",
                 (0, 255, 0): "зелёный"}
