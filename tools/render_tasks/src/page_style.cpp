@@ -28,7 +28,7 @@ th { font-weight: bold; }
 code, .code { font-family: "%3"; font-size: 14px; }
 .code { white-space: pre; }
 .figure { text-align: center; }
-.note { font-size: 12px; }
+.note { font-size: 13px; }
 )css")
         .arg(QString::number(kTextPixelSize), families[0], families[1]);
 }
