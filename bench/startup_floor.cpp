@@ -52,10 +52,12 @@ int main(int argc, char** argv) {
         const std::string name = "Image" + std::to_string(task);
         place(new QLabel(&window), name)->hide();
     }
-    const char* const labels[][2] = {{"Label9", "заданий"}, {"Label8", "0"},      {"Label7", "из"},
-                                     {"Label6", "Ошибка"},  {"Label1", "из 20"},  {"Label5", "Вопрос:"},
-                                     {"Label4", "0"},       {"Label3", "Ощибок:"}, {"Label2", "Тренажёр ЕГЭ, 2008"}};
-    for (const auto& [name, text] : labels) place(new QLabel(QString::fromUtf8(text), &window), name);
+    const std::string_view credit = editions::registeredTables().front().tables().creditLine.text;
+    const std::string_view labels[][2] = {{"Label9", "заданий"}, {"Label8", "0"},      {"Label7", "из"},
+                                          {"Label6", "Ошибка"},  {"Label1", "из 20"},  {"Label5", "Вопрос:"},
+                                          {"Label4", "0"},       {"Label3", "Ощибок:"}, {"Label2", credit}};
+    for (const auto& [name, text] : labels)
+        place(new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &window), name);
 
     window.show();
     return QApplication::exec();
