@@ -17,4 +17,12 @@ if ! printf '%s\n' "${programs[@]}" | grep -qxF -- "$program"; then
   exit 2
 fi
 cmake --build build-run --target "$program"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # No display, as over a plain ssh: the program says that it needs one and ends with status 1;
+  # the build is done, so say where the program is.
+  status=0
+  "build-run/programs/$program" || status=$?
+  echo "The program is built: $PWD/build-run/programs/$program" >&2
+  exit "$status"
+fi
 exec "build-run/programs/$program"
