@@ -74,9 +74,10 @@ def centre(rect):
 
 
 def click(window_id, rect):
+    """A click at the rect's centre. The X server hands the program its input in order, so what
+    comes next needs no pause: a test waits only for a state it then reads."""
     x, y = centre(rect)
     subprocess.run(["xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"], check=True)
-    time.sleep(0.15)
 
 
 def find_window(program):
@@ -97,6 +98,47 @@ def stop(process):
     if process is not None and process.poll() is None:
         process.kill()
         process.wait()
+
+
+# Waiting for the window's state: each wait polls for the state it names, for a bounded time,
+# and fails naming it when the time runs out.
+def wait_for(holds, what, timeout=10.0):
+    """Polls holds() until it returns something true, and returns that; after timeout seconds
+    records a failure naming what it waited for and returns the last answer."""
+    end = time.monotonic() + timeout
+    while True:
+        answer = holds()
+        if answer or time.monotonic() > end:
+            break
+        time.sleep(0.05)
+    if not answer:
+        check(False, "waited %g s for %s" % (timeout, what))
+    return answer
+
+
+def shot_when(take_shot, holds, what, timeout=10.0):
+    """The first of the shots taken again and again for which holds(shot) is true; the last one
+    after a failed wait of timeout seconds for what it names."""
+    shots = []
+
+    def next_holds():
+        shots[:] = [take_shot()]
+        return holds(shots[0])
+
+    wait_for(next_holds, what, timeout)
+    return shots[0]
+
+
+def drawn(take_shot, rects, program, timeout=10.0):
+    """The window's pixels once it has been drawn: the window's light green and the green face
+    of Проверить show."""
+    return shot_when(take_shot, lambda shot: shot.pixel(2, 2) == LIGHT_GREEN and
+                     share(shot.pixels(rects["Command2"]), GREEN) > 0.5,
+                     "%s's window to be drawn" % program, timeout)
+
+
+def red_pixels(pixels):
+    return sum(1 for (r, g, b) in pixels if r > 200 and g < 90 and b < 90)
 
 
 def report():
@@ -134,13 +176,13 @@ def check_wrong_answer_and_end(rects, extra, click_on, take_shot, process, timeo
     click_on(rects["Text1"])
     subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
     click_on(rects["Command1"])
+    picture_shows = lambda shot: share(shot.pixels(rects["Image%d" % task]), LIGHT_GREEN) < 0.01
+    shot_when(take_shot, picture_shows, "the picture of task %d after Показать" % task)
     click_on(rects["Command2"])
-    time.sleep(0.3)
-    shot = take_shot()
-    picture = shot.pixels(rects["Image%d" % task])
-    check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
-    verdict = shot.pixels(rects["Label6"])
-    red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
+    shot = shot_when(take_shot, lambda shot: red_pixels(shot.pixels(rects["Label6"])) > 20,
+                     "the red verdict after Проверить")
+    check(picture_shows(shot), "the picture of task %d shows" % task)
+    red = red_pixels(shot.pixels(rects["Label6"]))
     check(red > 20, "the verdict is written in red (%d red pixels)" % red)
 
     click_on(rects["Command3"])
@@ -155,7 +197,7 @@ def main(binary, program, describe):
     process = subprocess.Popen([binary], env=env)
     try:
         window_id = find_window(program)
-        time.sleep(0.5)
+        shot = drawn(lambda: Shot(window_id, client[2], client[3]), rects, program)
 
         info = run("xwininfo", "-id", window_id)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
@@ -171,7 +213,6 @@ def main(binary, program, describe):
         check('WM_NAME(UTF8_STRING) = "%s"' % program in props or 'WM_NAME(STRING) = "%s"' % program in props,
               "title " + program)
 
-        shot = Shot(window_id, client[2], client[3])
         check_look(shot, rects, lambda strip: share(strip, GREEN) > 0.5)
         check_wrong_answer_and_end(rects, extra, lambda rect: click(window_id, rect),
                                    lambda: Shot(window_id, client[2], client[3]), process, timeout=5)
