@@ -83,7 +83,6 @@ def click(window_id, rect):
 
 def tab(window_id):
     subprocess.run(["xdotool", "key", "--window", window_id, "Tab"], check=True)
-    time.sleep(0.15)
 
 
 def find_window(program):
@@ -218,9 +217,12 @@ def check_focus_marks(send_tab, take_shot, rects):
     Проверить, and Tab takes it to Выход, Text1 and Показать. Against the shot with the focus in
     Text1, the focused button differs along at least half its outline, and its face stays green."""
     shots = [take_shot()]
-    for _ in range(3):
+    # Each Tab takes the focus onto or off the button named: its pixels change once it is handled.
+    for moved in ("Command3", "Command3", "Command1"):
         send_tab()
-        shots.append(take_shot())
+        before = shots[-1].pixels(rects[moved])
+        shots.append(shot_when(take_shot, lambda shot: shot.pixels(rects[moved]) != before,
+                               "Tab %d to redraw %s" % (len(shots), moved)))
     unfocused = shots[2]
     for name, focused in (("Command2", shots[0]), ("Command3", shots[1]), ("Command1", shots[3])):
         rect = rects[name]
