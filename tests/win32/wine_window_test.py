@@ -13,7 +13,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
 import real_window_test as common  # noqa: E402  (the Linux real-window test's helpers)
@@ -25,15 +24,19 @@ LIGHT_GREEN = common.LIGHT_GREEN
 def find_window(program, timeout=30):
     """The X window whose name is the program's caption: (id, left, top, width, height)."""
     pattern = re.compile(r'(0x[0-9a-f]+) "%s": \(.*\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)' % program)
-    end = time.time() + timeout
-    while time.time() < end:
+
+    def named():
         for line in common.run("xwininfo", "-root", "-tree").splitlines():
             found = pattern.search(line)
             if found:
-                window_id, width, height, left, top = found.groups()
-                return window_id, int(left), int(top), int(width), int(height)
-        time.sleep(0.2)
-    raise RuntimeError("no window named %s appeared" % program)
+                return found.groups()
+        return None
+
+    found = common.wait_for(named, "a window named %s" % program, timeout)
+    if not found:
+        raise RuntimeError("no window named %s appeared" % program)
+    window_id, width, height, left, top = found
+    return window_id, int(left), int(top), int(width), int(height)
 
 
 class Screen:
@@ -68,7 +71,6 @@ class Screen:
 def click(origin, rect):
     x, y = common.centre(rect)
     subprocess.run(["xdotool", "mousemove", str(origin[0] + x), str(origin[1] + y), "click", "1"], check=True)
-    time.sleep(0.3)
 
 
 def main(wine_run, prefixes, locale, binary, program, describe):
@@ -79,9 +81,7 @@ def main(wine_run, prefixes, locale, binary, program, describe):
     process = subprocess.Popen([wine_run, prefixes, locale, binary])
     try:
         first_id, left, top, width, height = find_window(program)
-        time.sleep(1.0)
-
-        screen = Screen(origin)
+        screen = common.drawn(lambda: Screen(origin), rects, program)
         check(screen.bounds(LIGHT_GREEN, (left, top, width, height)) == client,
               "light green client area at %s, %dx%d" % (origin, client[2], client[3]))
         # The shared strip may be no wider than the button's edge: what matters is that the
@@ -94,14 +94,13 @@ def main(wine_run, prefixes, locale, binary, program, describe):
 
     # Closing the window (Alt+F4) ends the program with 0 as well. The X server may hand the
     # new window the old one's id: wait until the old one is gone.
-    end = time.time() + 10
-    while first_id and time.time() < end and subprocess.run(["xwininfo", "-id", first_id],
-                                                            capture_output=True).returncode == 0:
-        time.sleep(0.1)
+    if first_id:
+        common.wait_for(lambda: subprocess.run(["xwininfo", "-id", first_id], capture_output=True).returncode != 0,
+                        "the first window to be gone")
     process = subprocess.Popen([wine_run, prefixes, locale, binary])
     try:
         find_window(program)
-        time.sleep(0.5)
+        common.drawn(lambda: Screen(origin), rects, program)
         # The keys go where the pointer is: a click on the window's own background first.
         click(origin, (0, 0, 4, 4))
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)

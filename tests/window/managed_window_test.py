@@ -12,12 +12,25 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import Shot, check, exit_status, find_window, layout, run, stop, report  # noqa: E402
+from real_window_test import (Shot, check, drawn, exit_status, find_window, layout, run, shot_when,  # noqa: E402
+                              stop, report, wait_for)
 
-LIGHT_GREEN = (192, 255, 192)
+
+def window_property(window, name):
+    """The window id that a WINDOW property of the window (an id, or -root) holds, or None."""
+    answer = subprocess.run(["xprop", window, name] if window == "-root" else ["xprop", "-id", window, name],
+                            capture_output=True, text=True).stdout
+    found = re.search(r"# (0x[0-9a-f]+)", answer)
+    return int(found.group(1), 16) if found else None
+
+
+def manager_running():
+    """The window manager has taken the screen: the root names its check window, and that window
+    names itself (a manager that ended leaves the root's property behind)."""
+    check_window = window_property("-root", "_NET_SUPPORTING_WM_CHECK")
+    return check_window is not None and window_property(hex(check_window), "_NET_SUPPORTING_WM_CHECK") == check_window
 
 
 def main(binary, program, describe):
@@ -26,13 +39,13 @@ def main(binary, program, describe):
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     process = None
     try:
-        time.sleep(1.0)
+        if not wait_for(manager_running, "the window manager (_NET_SUPPORTING_WM_CHECK on the root window)"):
+            return report()
         process = subprocess.Popen([binary])
         window_id = find_window(program)
-        time.sleep(1.0)
-
-        active = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
-        check(int(active.split("#")[-1].strip(), 16) == int(window_id), "the window is active at opening")
+        check(wait_for(lambda: window_property("-root", "_NET_ACTIVE_WINDOW") == int(window_id, 0),
+                       "the manager to make %s's window active" % program), "the window is active at opening")
+        drawn(lambda: Shot(window_id, client[2], client[3]), rects, program)
 
         props = run("xprop", "-id", window_id)
         state = re.search(r"_NET_WM_STATE\(ATOM\) = (.*)", props)
@@ -57,13 +70,14 @@ def main(binary, program, describe):
         # Digits typed at once go nowhere; the space bar presses the focused «Проверить».
         subprocess.run(["xdotool", "type", "--delay", "40", "7"], check=True)
         subprocess.run(["xdotool", "key", "space"], check=True)
-        time.sleep(0.4)
+        # The error count shows once the space has been handled, and so the digit before it.
+        error_count_shows = lambda shot: sum(1 for p in shot.pixels(rects["Label4"]) if sum(p) < 300) > 0
+        shot = shot_when(lambda: Shot(window_id, client[2], client[3]), error_count_shows,
+                         "the error count after the space bar")
         subprocess.run(["import", "-window", "root", os.environ.get("SCREENSHOT", "/dev/null")], check=False)
-        shot = Shot(window_id, client[2], client[3])
         text_box = shot.pixels(rects["Text1"])
         check(sum(1 for p in text_box if p[1] < 100 and p[0] < 60) == 0, "nothing was typed into the task number")
-        errors = shot.pixels(rects["Label4"])
-        check(sum(1 for p in errors if sum(p) < 300) > 0, "«Проверить» had the focus: the error count shows 0")
+        check(error_count_shows(shot), "«Проверить» had the focus: the error count shows 0")
 
         # The manager's own close key, as a student would close the window.
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)

@@ -75,14 +75,14 @@ def centre(rect):
 
 
 def click(window_id, rect):
+    """A click at the rect's centre. The X server hands the program its input in order, so what
+    comes next needs no pause: a test waits only for a state it then reads."""
     x, y = centre(rect)
     subprocess.run(["xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"], check=True)
-    time.sleep(0.15)
 
 
 def tab(window_id):
     subprocess.run(["xdotool", "key", "--window", window_id, "Tab"], check=True)
-    time.sleep(0.15)
 
 
 def find_window(program):
@@ -103,6 +103,47 @@ def stop(process):
     if process is not None and process.poll() is None:
         process.kill()
         process.wait()
+
+
+# Waiting for the window's state: each wait polls for the state it names, for a bounded time,
+# and fails naming it when the time runs out.
+def wait_for(holds, what, timeout=10.0):
+    """Polls holds() until it returns something true, and returns that; after timeout seconds
+    records a failure naming what it waited for and returns the last answer."""
+    end = time.monotonic() + timeout
+    while True:
+        answer = holds()
+        if answer or time.monotonic() > end:
+            break
+        time.sleep(0.05)
+    if not answer:
+        check(False, "waited %g s for %s" % (timeout, what))
+    return answer
+
+
+def shot_when(take_shot, holds, what, timeout=10.0):
+    """The first of the shots taken again and again for which holds(shot) is true; the last one
+    after a failed wait of timeout seconds for what it names."""
+    shots = []
+
+    def next_holds():
+        shots[:] = [take_shot()]
+        return holds(shots[0])
+
+    wait_for(next_holds, what, timeout)
+    return shots[0]
+
+
+def drawn(take_shot, rects, program, timeout=10.0):
+    """The window's pixels once it has been drawn: the window's light green and the green face
+    of Проверить show."""
+    return shot_when(take_shot, lambda shot: shot.pixel(2, 2) == LIGHT_GREEN and
+                     share(shot.pixels(rects["Command2"]), GREEN) > 0.5,
+                     "%s's window to be drawn" % program, timeout)
+
+
+def red_pixels(pixels):
+    return sum(1 for (r, g, b) in pixels if r > 200 and g < 90 and b < 90)
 
 
 def report():
@@ -176,9 +217,12 @@ def check_focus_marks(send_tab, take_shot, rects):
     Проверить, and Tab takes it to Выход, Text1 and Показать. Against the shot with the focus in
     Text1, the focused button differs along at least half its outline, and its face stays green."""
     shots = [take_shot()]
-    for _ in range(3):
+    # Each Tab takes the focus onto or off the button named: its pixels change once it is handled.
+    for moved in ("Command3", "Command3", "Command1"):
         send_tab()
-        shots.append(take_shot())
+        before = shots[-1].pixels(rects[moved])
+        shots.append(shot_when(take_shot, lambda shot: shot.pixels(rects[moved]) != before,
+                               "Tab %d to redraw %s" % (len(shots), moved)))
     unfocused = shots[2]
     for name, focused in (("Command2", shots[0]), ("Command3", shots[1]), ("Command1", shots[3])):
         rect = rects[name]
@@ -193,13 +237,13 @@ def check_wrong_answer_and_end(rects, extra, click_on, take_shot, process, timeo
     click_on(rects["Text1"])
     subprocess.run(["xdotool", "type", "--delay", "50", str(task)], check=True)
     click_on(rects["Command1"])
+    picture_shows = lambda shot: share(shot.pixels(rects["Image%d" % task]), LIGHT_GREEN) < 0.01
+    shot_when(take_shot, picture_shows, "the picture of task %d after Показать" % task)
     click_on(rects["Command2"])
-    time.sleep(0.3)
-    shot = take_shot()
-    picture = shot.pixels(rects["Image%d" % task])
-    check(share(picture, LIGHT_GREEN) < 0.01, "the picture of task %d shows" % task)
-    verdict = shot.pixels(rects["Label6"])
-    red = sum(1 for (r, g, b) in verdict if r > 200 and g < 90 and b < 90)
+    shot = shot_when(take_shot, lambda shot: red_pixels(shot.pixels(rects["Label6"])) > 20,
+                     "the red verdict after Проверить")
+    check(picture_shows(shot), "the picture of task %d shows" % task)
+    red = red_pixels(shot.pixels(rects["Label6"]))
     check(red > 20, "the verdict is written in red (%d red pixels)" % red)
 
     click_on(rects["Command3"])
@@ -214,7 +258,7 @@ def main(binary, program, describe):
     process = subprocess.Popen([binary], env=env)
     try:
         window_id = find_window(program)
-        time.sleep(0.5)
+        shot = drawn(lambda: Shot(window_id, client[2], client[3]), rects, program)
 
         info = run("xwininfo", "-id", window_id)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
@@ -230,7 +274,6 @@ def main(binary, program, describe):
         check('WM_NAME(UTF8_STRING) = "%s"' % program in props or 'WM_NAME(STRING) = "%s"' % program in props,
               "title " + program)
 
-        shot = Shot(window_id, client[2], client[3])
         check_look(shot, rects, lambda strip: share(strip, GREEN) > 0.5)
         check_focus_marks(lambda: tab(window_id), lambda: Shot(window_id, client[2], client[3]), rects)
         check_wrong_answer_and_end(rects, extra, lambda rect: click(window_id, rect),
