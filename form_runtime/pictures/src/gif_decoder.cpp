@@ -1,5 +1,4 @@
-#include "form_runtime/qt/gif_picture.h"
-#include "form_runtime/qt/picture_memory.h"
+#include "form_runtime/pictures/gif_decoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace form_runtime::qt {
+namespace form_runtime::pictures {
 
 namespace {
 
@@ -50,19 +49,35 @@ private:
     bool short_ = false;
 };
 
-using ColourTable = QList<QRgb>;
+using ColourTable = std::array<Colour, 256>;
 
+constexpr Colour kOpaque = 0xFF000000u;
+
+// A colour table of 2 to 256 entries; the entries that the file leaves out are opaque black.
 ColourTable readColourTable(ByteReader& reader, int packed) {
-    ColourTable table(256, qRgb(0, 0, 0));
+    ColourTable table;
+    table.fill(kOpaque);
     if ((packed & 0x80) == 0) return table;
     const int entries = 2 << (packed & 0x07);
     for (int i = 0; i < entries; ++i) {
-        const int red = reader.byte();
-        const int green = reader.byte();
-        const int blue = reader.byte();
-        table[i] = qRgb(red, green, blue);
+        const Colour red = reader.byte();
+        const Colour green = reader.byte();
+        const Colour blue = reader.byte();
+        table[static_cast<std::size_t>(i)] = kOpaque | red << 16 | green << 8 | blue;
     }
     return table;
+}
+
+bool withinLimit(int width, int height) { return std::int64_t{width} * height <= kMaxGifPixels; }
+
+// A picture of the given size whose pixels are not yet written.
+IndexedPicture newPicture(int width, int height) {
+    IndexedPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
+    picture.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(picture.sizeInBytes());
+    return picture;
 }
 
 // Variable-length LZW codes, least significant bit first.
@@ -89,23 +104,9 @@ private:
     int bits_ = 0;
 };
 
-// Appends the length pixels from start to out at written, which lies beyond them. Most runs are
-// short: they are copied in two words when out has room for the words, which a call to memcpy
-// would cost more than; bytes past the run that this writes are overwritten by what follows.
+// Appends the length pixels from start to out at written, which lies beyond them.
 inline void copyRun(std::span<std::uint8_t> out, std::size_t start, std::size_t& written, std::size_t length) {
-    std::uint8_t* to = out.data() + written;
-    const std::uint8_t* from = out.data() + start;
-    if (length <= 16 && out.size() - written >= 16) {
-        std::uint64_t word;
-        std::memcpy(&word, from, 8);
-        std::memcpy(to, &word, 8);
-        if (length > 8) {
-            std::memcpy(&word, from + 8, 8);
-            std::memcpy(to + 8, &word, 8);
-        }
-    } else {
-        std::memcpy(to, from, length);
-    }
+    std::memcpy(out.data() + written, out.data() + start, length);
     written += length;
 }
 
@@ -180,7 +181,7 @@ std::vector<int> storedRowOrder(int height, bool interlaced) {
 
 }  // namespace
 
-QImage decodeGif(std::span<const std::uint8_t> bytes) {
+IndexedPicture decodeGif(std::span<const std::uint8_t> bytes) {
     ByteReader reader(bytes);
     const auto signature = reader.take(6);
     if (reader.isShort() || (std::memcmp(signature.data(), "GIF87a", 6) != 0 &&
@@ -192,8 +193,7 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
     const int screenPacked = reader.byte();
     const int backgroundIndex = reader.byte();
     reader.byte();  // pixel aspect ratio
-    if (reader.isShort() || screenWidth == 0 || screenHeight == 0 ||
-        std::int64_t{screenWidth} * screenHeight > kMaxGifPixels) {
+    if (reader.isShort() || screenWidth == 0 || screenHeight == 0 || !withinLimit(screenWidth, screenHeight)) {
         return {};
     }
     const ColourTable globalColours = readColourTable(reader, screenPacked);
@@ -218,31 +218,31 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
         const int width = reader.littleEndian16();
         const int height = reader.littleEndian16();
         const int packed = reader.byte();
+        // The image may be no larger than the limit either: its pixels are decoded before they
+        // are placed on the screen.
+        if (!withinLimit(width, height)) return {};
         const ColourTable colours = (packed & 0x80) != 0 ? readColourTable(reader, packed) : globalColours;
         const int minimumCodeSize = reader.byte();
         std::vector<std::uint8_t> data;
         reader.subBlocks(&data);
         if (minimumCodeSize < 1 || minimumCodeSize > 11) return {};
 
-        QImage picture = allocateIndexedPicture(screenWidth, screenHeight);
-        if (picture.isNull()) return {};
-        ColourTable table = colours;
-        if (transparentIndex) table[*transparentIndex] &= RGB_MASK;  // alpha 0, as Qt's own reader gives
-        picture.setColorTable(table);
-        if (left != 0 || top != 0 || width < screenWidth || height < screenHeight) {
-            picture.fill(static_cast<uint>(transparentIndex.value_or(backgroundIndex)));
+        IndexedPicture picture = newPicture(screenWidth, screenHeight);
+        picture.colours = colours;
+        if (transparentIndex) {
+            picture.colours[static_cast<std::size_t>(*transparentIndex)] &= ~kOpaque;
+            picture.hasTransparency = true;
         }
-
+        std::uint8_t* bits = picture.pixels.get();
         const bool interlaced = (packed & 0x40) != 0;
         const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         if (!interlaced && left == 0 && top == 0 && width == screenWidth && height == screenHeight) {
             // The usual picture: decoded straight into the picture's memory as one run of rows,
-            // then each row moved out to its own scan line, the last first, so that no row is
+            // then each row moved out to its own place, the last first, so that no row is
             // overwritten before it has moved.
-            std::uint8_t* bits = picture.bits();
             const std::size_t decoded = decodeLzw(data, minimumCodeSize, {bits, count});
-            std::memset(bits + decoded, 0, count - decoded);
-            const auto stride = static_cast<std::size_t>(picture.bytesPerLine());
+            std::memset(bits + decoded, 0, picture.sizeInBytes() - decoded);
+            const std::size_t stride = picture.stride;
             const auto rowBytes = static_cast<std::size_t>(width);
             for (std::size_t row = static_cast<std::size_t>(height) - 1; row > 0 && stride != rowBytes; --row) {
                 std::memmove(bits + row * stride, bits + row * rowBytes, rowBytes);
@@ -250,6 +250,8 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
             return picture;
         }
 
+        // Where the image leaves the screen uncovered, the screen is transparent or background.
+        std::memset(bits, transparentIndex.value_or(backgroundIndex), picture.sizeInBytes());
         std::vector<std::uint8_t> pixels(count);
         decodeLzw(data, minimumCodeSize, pixels);
         const int copyWidth = std::clamp(screenWidth - left, 0, width);
@@ -257,7 +259,7 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
         for (std::size_t stored = 0; stored < rows.size(); ++stored) {
             const int row = top + rows[stored];
             if (row >= screenHeight || copyWidth == 0) continue;
-            std::memcpy(picture.scanLine(row) + left, pixels.data() + stored * static_cast<std::size_t>(width),
+            std::memcpy(picture.row(row) + left, pixels.data() + stored * static_cast<std::size_t>(width),
                         static_cast<std::size_t>(copyWidth));
         }
         return picture;
@@ -265,4 +267,4 @@ QImage decodeGif(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
-}  // namespace form_runtime::qt
+}  // namespace form_runtime::pictures
