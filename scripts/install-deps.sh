@@ -15,7 +15,7 @@ linux_packages=(
   libgif-dev                      # GIF writer of the task-picture renderer, GIF reader of its test
   qt6-svg-dev                     # the renderer's figures (charts, mazes, graphs) drawn from SVG
   libgtest-dev googletest         # unit and scenario tests; the sources also serve the Windows build
-  fonts-dejavu-core               # the signs Liberation lacks (logical and, or) on the task pages
+  fonts-dejavu-core fonts-hack    # the task pages' faces: text with its signs, and program text
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes of the fuzz build
   python3 python3-xlib strace     # a run under strace that writes nothing; closing the window as a window manager does

@@ -177,9 +177,26 @@ TEST(TaskPage, RefusesContentThatDoesNotFit) {
     EXPECT_EQ(renderFault("<p>Восьмиклассники</p>", QSize(200, 100)), "");
 }
 
-TEST(TaskPage, RefusesCharactersNoPageFontHas) {
-    EXPECT_NE(renderFault("<p>中</p>", QSize(200, 100)).find("U+4E2D"), std::string::npos);
-    EXPECT_EQ(renderFault("<p>¬A ∧ B ∨ C → D</p>", QSize(300, 100)), "");
+TEST(TaskPage, RefusesCharactersTheirOwnFontLacks) {
+    struct Case {
+        const char* html;
+        const char* fault;  // a part of the message; empty when the page renders
+    };
+    const Case cases[] = {
+        {"<p>¬A ∧ B ∨ C → D, X ≥ 10</p>", ""},
+        {"<p><b>¬(X ≥ 10) ∧ Ж</b> <code>НАЧАЛО 0 ∧ ∨</code></p>", ""},
+        {"<p>中</p>", "U+4E2D is not in"},
+        // The text face has the sign, the program face does not: no font may lend it.
+        {"<p>∮ <code>∮</code></p>", "U+222E is not in Hack"},
+        {"<p><span style=\"font-family: 'Liberation Sans'\">A</span></p>", "not in a page font"},
+    };
+    for (const Case& c : cases) {
+        const std::string fault = renderFault(c.html, QSize(400, 100));
+        if (std::string(c.fault).empty())
+            EXPECT_EQ(fault, "") << c.html;
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.html << ": " << fault;
+    }
 }
 
 TEST(TaskPage, RefusesFiguresItCannotPlace) {

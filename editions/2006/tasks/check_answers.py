@@ -4,7 +4,8 @@ edition's key.
 
 For each task it reads the four offered answers from aNN.html, decides for each of them
 whether it is right, and fails unless exactly one is right and that one is the key's. It also
-checks that the solution's "Ответ: N" line agrees. Run: python3 check_answers.py
+checks that the solution's "Ответ: N" line agrees. Run from the top of the tree:
+    python3 check_answers.py $(build/tools/render_tasks/answer_key --edition 2006)
 """
 
 import fnmatch
@@ -17,7 +18,10 @@ from pathlib import Path
 import figures
 
 HERE = Path(__file__).resolve().parent
-KEY = (2, 4, 1, 1, 4, 3, 2, 3, 1, 1, 3, 2, 3, 4, 2, 4, 4, 2, 2, 4)
+# The answer key as the edition's tables hold it, task 1 to 20, given on the command line.
+if len(sys.argv) != 21 or any(number not in ("1", "2", "3", "4") for number in sys.argv[1:]):
+    sys.exit(f"usage: {sys.argv[0]} KEY1 ... KEY20 (the key of the tables: answer_key --edition 2006)")
+KEY = tuple(int(number) for number in sys.argv[1:])
 
 
 def offered_answers(number):

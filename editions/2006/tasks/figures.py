@@ -8,7 +8,7 @@ answers out from the same numbers the student sees.
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-FONT = 'font-family="Liberation Sans"'
+FONT = 'font-family="DejaVu Sans"'
 
 # A19: the bars of each offered chart, in the order A2, B2, C2, D2.
 A19_CHART_BARS = {
@@ -98,9 +98,9 @@ def maze():
                  f'stroke="#000000" stroke-width="4"/>')
     for k in range(size):
         parts.append(f'<text x="{x0 + k * cell + cell / 2:.0f}" y="{y0 + side + 18}" {FONT} '
-                     f'font-size="15" text-anchor="middle" fill="#000000">{"ABCDEF"[k]}</text>')
+                     f'font-size="14" text-anchor="middle" fill="#000000">{"ABCDEF"[k]}</text>')
         parts.append(f'<text x="{label / 2:.0f}" y="{y0 + (size - 1 - k) * cell + cell / 2 + 5:.0f}" '
-                     f'{FONT} font-size="15" text-anchor="middle" fill="#000000">{k + 1}</text>')
+                     f'{FONT} font-size="14" text-anchor="middle" fill="#000000">{k + 1}</text>')
     return svg(width, height, "\n".join(parts) + "\n")
 
 

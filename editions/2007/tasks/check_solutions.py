@@ -3,15 +3,20 @@
 
 Each aNN.solution.md carries one or more python blocks that recompute the task and assert
 why every wrong answer is the result of a typical slip; the blocks leave the number of the
-right answer in `answer` as a one-element list. This script runs them and compares that
-number with the solution's closing line "Ответ: N" (the renderer compares that line with the
-edition's answer key). Usage: python3 check_solutions.py [folder]
+right answer in `answer` as a one-element list. This script runs them and holds that number,
+and the solution's closing line "Ответ: N", against the edition's answer key as its tables hold
+it. Run from the top of the tree:
+    python3 check_solutions.py $(build/tools/render_tasks/answer_key --edition 2007)
 """
 import pathlib
 import re
 import sys
 
-folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent)
+folder = pathlib.Path(__file__).resolve().parent
+# The answer key as the edition's tables hold it, task 1 to 20, given on the command line.
+if len(sys.argv) != 21 or any(number not in ("1", "2", "3", "4") for number in sys.argv[1:]):
+    sys.exit(f"usage: {sys.argv[0]} KEY1 ... KEY20 (the key of the tables: answer_key --edition 2007)")
+KEY = tuple(int(number) for number in sys.argv[1:])
 failures = 0
 for number in range(1, 21):
     path = folder / f"a{number:02d}.solution.md"
@@ -22,8 +27,9 @@ for number in range(1, 21):
     try:
         for block in blocks:
             exec(compile(block, str(path), "exec"), scope)
-        verdict = "ok" if blocks and len(stated) == 1 and scope.get("answer") == [int(stated[0])] \
-            else f"computed {scope.get('answer')}, stated {stated}"
+        key = KEY[number - 1]
+        verdict = "ok" if blocks and stated == [str(key)] and scope.get("answer") == [key] \
+            else f"computed {scope.get('answer')}, stated {stated}, key {key}"
     except Exception as error:  # a failed assertion names the slip that no longer fits
         verdict = f"{type(error).__name__}: {error}"
     print(f"A{number}: {verdict}")

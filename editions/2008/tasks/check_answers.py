@@ -5,7 +5,8 @@ the edition's key.
 For each task it reads the four offered answers from aNN.html (and, for the charts and the maze,
 the figures themselves), decides for each whether it is right, and fails unless exactly one is
 right and that one is the key's. It also checks that the solution's line "Ответ: N" agrees.
-Run: python3 check_answers.py
+Run from the top of the tree:
+    python3 check_answers.py $(build/tools/render_tasks/answer_key --edition 2008)
 """
 
 import html
@@ -17,7 +18,10 @@ from fractions import Fraction
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-KEY = (1, 3, 1, 4, 3, 2, 4, 4, 2, 4, 1, 3, 2, 4, 2, 1, 3, 2, 4, 4)
+# The answer key as the edition's tables hold it, task 1 to 20, given on the command line.
+if len(sys.argv) != 21 or any(number not in ("1", "2", "3", "4") for number in sys.argv[1:]):
+    sys.exit(f"usage: {sys.argv[0]} KEY1 ... KEY20 (the key of the tables: answer_key --edition 2008)")
+KEY = tuple(int(number) for number in sys.argv[1:])
 
 
 def source(number):
@@ -198,7 +202,7 @@ judge(16, equals(sum(1 for _, sex, form, _, inf in records
                      if (sex == "ж" or form == "11") and int(inf) >= 80)))
 
 # A17: #FFFF00: red and green at full strength, no blue.
-code17 = re.search(r'bgcolor="#([0-9A-F]{6})"&gt;</code>', source(17)).group(1)
+code17 = re.search(r'bgcolor="#([0-9A-F]{6})"&gt;', source(17)).group(1)
 red, green, blue = (int(code17[i:i + 2], 16) for i in (0, 2, 4))
 colour_names = {(255, 0, 0): "красный", (0, 255, 255): "голубой", (255, 255, 0): "жёлтый",
                 (0, 255, 0): "зелёный"}

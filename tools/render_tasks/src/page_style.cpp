@@ -3,16 +3,18 @@
 namespace render_tasks {
 
 QStringList pageFontFamilies() {
-    // DejaVu Sans lends the few signs Liberation lacks, such as the logical ∧ and ∨.
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono"),
-            QStringLiteral("DejaVu Sans")};
+    // DejaVu Sans has the Cyrillic letters and the signs of the tasks (¬ ∧ ∨ → ≥ ≠ ...) in one
+    // design, so that no sign is lent by another font in another weight and size. Hack is a
+    // monospace drawn on DejaVu Sans Mono, whose zero is marked so that it is not read as «О».
+    return {QStringLiteral("DejaVu Sans"), QStringLiteral("Hack")};
 }
 
 QString pageStyleSheet() {
     // Qt's rich text reads a subset of CSS 2.1; sizes are in pixels so that the layout does not
     // depend on the resolution of whatever screen the renderer runs on.
+    const QStringList families = pageFontFamilies();
     return QStringLiteral(R"css(
-body { font-family: "Liberation Sans", "DejaVu Sans"; font-size: 15px; color: #000000; }
+body { font-family: "%2"; font-size: %1px; color: #000000; }
 p { margin-top: 0px; margin-bottom: 5px; }
 table.columns { border-collapse: collapse; }
 table.columns td { padding: 0px; vertical-align: top; }
@@ -23,11 +25,12 @@ p.answer { margin-bottom: 2px; }
 table.grid { border-collapse: collapse; margin-top: 3px; margin-bottom: 6px; }
 table.grid td, table.grid th { border: 1px solid #000000; padding: 2px 6px; }
 th { font-weight: bold; }
-code, .code { font-family: "Liberation Mono", "DejaVu Sans"; font-size: 14px; }
+code, .code { font-family: "%3"; font-size: 14px; }
 .code { white-space: pre; }
 .figure { text-align: center; }
 .note { font-size: 13px; }
-)css");
+)css")
+        .arg(QString::number(kTextPixelSize), families[0], families[1]);
 }
 
 QString taskPageHtml(int number, const QString& fragment) {

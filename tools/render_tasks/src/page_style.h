@@ -7,9 +7,13 @@
 
 namespace render_tasks {
 
-// The font families the stylesheet names; the renderer refuses to run without them, and every
-// character of a page must be in one of them.
+// The font families the stylesheet names: the text face first, then the program text's. The
+// renderer refuses to run without them, and every character of a page must be in the one of
+// them it is set in.
 QStringList pageFontFamilies();
+
+// The size of the text face, in pixels; the stylesheet's sizes are set around it.
+inline constexpr int kTextPixelSize = 14;
 
 // The blank border around the page's content, in pixels.
 inline constexpr int kPageMargin = 6;

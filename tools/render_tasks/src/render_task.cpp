@@ -53,7 +53,7 @@ void requireFonts() {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : pageFontFamilies())
         if (!installed.contains(family))
-            throw RenderError(("font \"" + family + "\" is not installed (fonts-liberation)").toStdString());
+            throw RenderError(("font \"" + family + "\" is not installed (scripts/install-deps.sh installs it)").toStdString());
 }
 
 std::vector<std::uint8_t> renderTaskPicture(int number, const test_window::EditionTables& tables,

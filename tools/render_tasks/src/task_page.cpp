@@ -1,13 +1,12 @@
 #include "task_page.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -23,7 +22,7 @@ constexpr int kDotsPerMetre = 3780;
 
 QFont pageFont() {
     QFont font(pageFontFamilies().front());
-    font.setPixelSize(15);
+    font.setPixelSize(kTextPixelSize);
     // Grey edges only: coloured subpixel fringes would cost colour-table entries and look wrong
     // on the panels of the other platform.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -31,24 +30,35 @@ QFont pageFont() {
     return font;
 }
 
-// A character no page font has would be drawn from whatever font the machine happens to have, or
-// as an empty box.
+bool isLayoutCharacter(char32_t character) {
+    return character == U'\n' || character == QChar::ObjectReplacementCharacter ||
+           character == QChar::LineSeparator || character == QChar::ParagraphSeparator ||
+           character == QChar::Nbsp || character == U'\t';
+}
+
+// Every character must be in the very font it is set in: one the font lacks would be drawn from
+// whatever other font the machine happens to have, in another weight and size, or as an empty
+// box. Each run of text is held against the font its format resolves to, which must be a page
+// font.
 void requireGlyphs(const QTextDocument& document) {
-    std::vector<QRawFont> fonts;
-    for (const QString& family : pageFontFamilies()) fonts.push_back(QRawFont::fromFont(QFont(family)));
-    const QString text = document.toPlainText();
-    for (const char32_t character : text.toUcs4()) {
-        if (character == U'\n' || character == QChar::ObjectReplacementCharacter ||
-            character == QChar::LineSeparator || character == QChar::ParagraphSeparator ||
-            character == QChar::Nbsp || character == U'\t')
-            continue;
-        const bool drawn = std::any_of(fonts.begin(), fonts.end(), [&](const QRawFont& font) {
-            return font.supportsCharacter(static_cast<uint>(character));
-        });
-        if (!drawn)
-            throw RenderError("character U+" +
-                              QString::number(static_cast<uint>(character), 16).toUpper().toStdString() +
-                              " is in none of the page fonts");
+    const QStringList families = pageFontFamilies();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const QTextFragment fragment = run.fragment();
+            const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+            if (!families.contains(font.family()))
+                throw RenderError(("text \"" + fragment.text().left(20) + "\" is set in \"" +
+                                   font.family() + "\", not in a page font")
+                                      .toStdString());
+            const QRawFont raw = QRawFont::fromFont(font);
+            for (const char32_t character : fragment.text().toUcs4()) {
+                if (isLayoutCharacter(character) || raw.supportsCharacter(static_cast<uint>(character)))
+                    continue;
+                throw RenderError("character U+" +
+                                  QString::number(static_cast<uint>(character), 16).toUpper().toStdString() +
+                                  " is not in " + font.family().toStdString() + ", the font it is set in");
+            }
+        }
     }
 }
 
