@@ -1,8 +1,8 @@
-// Fuzzes the GIF decoder that both backends use with any bytes. The decoder must stay within its
-// pixel limit (scripts/fuzz.sh caps each allocation), and what it answers must agree with the
+// Fuzzes the GIF decoder that both backends use. Any bytes as a file: the decoder must stay within
+// its pixel limit (scripts/fuzz.sh caps each allocation), and what it answers must agree with the
 // file: an empty picture, or one of the logical screen's size from the header, its rows four-byte
-// aligned, every colour opaque but the transparent one. Where giflib reads the same file as one
-// whole image covering the screen, our pixels must be giflib's.
+// aligned, every colour opaque but the transparent one. The same bytes as a picture that giflib
+// writes as a GIF, plain or interlaced: the decoder must give back its pixels exactly.
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "form_runtime/pictures/gif_decoder.h"
 
@@ -23,48 +25,66 @@ void fail(const char* what) {
     std::abort();
 }
 
-struct MemoryFile {
-    std::span<const std::uint8_t> bytes;
-    std::size_t position = 0;
-};
-
-int readMemory(GifFileType* gif, GifByteType* to, int length) {
-    auto* file = static_cast<MemoryFile*>(gif->UserData);
-    const std::size_t count = std::min(static_cast<std::size_t>(length), file->bytes.size() - file->position);
-    std::memcpy(to, file->bytes.data() + file->position, count);
-    file->position += count;
-    return static_cast<int>(count);
+int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+    out->insert(out->end(), data, data + length);
+    return length;
 }
 
-// giflib's pixels where it reads the file as a whole image exactly covering the screen, not
-// interlaced, no larger than the decoder's limit.
-void compareWithGiflib(std::span<const std::uint8_t> bytes, const IndexedPicture& ours) {
-    if (bytes.size() < 10) return;
-    const int screenWidth = bytes[6] | bytes[7] << 8;
-    const int screenHeight = bytes[8] | bytes[9] << 8;
-    if (screenWidth == 0 || screenHeight == 0 ||
-        std::int64_t{screenWidth} * screenHeight > form_runtime::pictures::kMaxGifPixels) {
-        return;
-    }
-    MemoryFile file{bytes};
+// The input read as a picture: its first bytes give the size, the colour count and whether it is
+// interlaced, the rest its pixels (repeated as needed). giflib writes it as a GIF; our decoder
+// must give back exactly those pixels.
+void roundTripThroughGiflib(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 5) return;
+    const int width = 1 + bytes[0] % 97;
+    const int height = 1 + bytes[1] % 67;
+    const int colourBits = 1 + bytes[2] % 8;
+    const bool interlaced = (bytes[3] & 1) != 0;
+    const std::span<const std::uint8_t> source = bytes.subspan(4);
+    const auto pixel = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y * width + x) % source.size();
+        return static_cast<GifPixelType>(source[i] & ((1 << colourBits) - 1));
+    };
+
+    std::vector<std::uint8_t> file;
     int error = 0;
-    GifFileType* gif = DGifOpen(&file, readMemory, &error);
-    if (gif == nullptr) return;
-    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1) {
-        const SavedImage& image = gif->SavedImages[0];
-        const GifImageDesc& desc = image.ImageDesc;
-        if (desc.Left == 0 && desc.Top == 0 && desc.Width == gif->SWidth && desc.Height == gif->SHeight &&
-            !desc.Interlace && image.RasterBits != nullptr) {
-            if (ours.empty()) fail("giflib reads a picture that the decoder rejects");
-            for (int y = 0; y < ours.height; ++y) {
-                const auto* theirs = image.RasterBits + static_cast<std::size_t>(y) * static_cast<std::size_t>(desc.Width);
-                if (std::memcmp(ours.row(y), theirs, static_cast<std::size_t>(ours.width)) != 0) {
-                    fail("the pixels differ from giflib's");
-                }
-            }
+    GifFileType* gif = EGifOpen(&file, appendBytes, &error);
+    if (gif == nullptr) fail("giflib opens no writer");
+    std::vector<GifColorType> entries(static_cast<std::size_t>(1 << colourBits));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i), static_cast<GifByteType>(i * 7)};
+    }
+    ColorMapObject* map = GifMakeMapObject(1 << colourBits, entries.data());
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, width, height, colourBits, 0, map);
+    EGifPutImageDesc(gif, 0, 0, width, height, interlaced, nullptr);
+    std::vector<int> rows;
+    if (interlaced) {
+        for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+            for (int y = first; y < height; y += step) rows.push_back(y);
+        }
+    } else {
+        for (int y = 0; y < height; ++y) rows.push_back(y);
+    }
+    std::vector<GifPixelType> line(static_cast<std::size_t>(width));
+    for (const int y : rows) {
+        for (int x = 0; x < width; ++x) line[static_cast<std::size_t>(x)] = pixel(x, y);
+        EGifPutLine(gif, line.data(), width);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+
+    const IndexedPicture decoded = form_runtime::pictures::decodeGif(file);
+    if (decoded.empty() || decoded.width != width || decoded.height != height) fail("giflib's file does not decode");
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (decoded.row(y)[x] != pixel(x, y)) fail("the pixels of giflib's file differ from what it was given");
         }
     }
-    DGifCloseFile(gif, &error);
+    const GifColorType last = entries.back();
+    const form_runtime::pictures::Colour expected =
+        0xFF000000u | form_runtime::pictures::Colour{last.Red} << 16 | form_runtime::pictures::Colour{last.Green} << 8 | last.Blue;
+    if (decoded.colours[entries.size() - 1] != expected) fail("the colour table differs from giflib's file");
 }
 
 }  // namespace
@@ -94,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         static volatile unsigned sink;
         sink = sum;
+        (void)sink;
     }
-    compareWithGiflib(bytes, picture);
+    roundTripThroughGiflib(bytes);
     return 0;
 }

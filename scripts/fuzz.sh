@@ -27,7 +27,8 @@ fuzz() {
     grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' || { echo "fuzzing $fuzzer failed" >&2; exit 1; }
 }
 fuzz task_number 8192 2048 fuzz/corpus/task_number
-# The GIF decoder: seeded with crafted small files and the committed task pictures. No
-# allocation may exceed the decoder's limit (16 Mi pixels for the screen and as many for the
-# image) by much.
+# The GIF decoder: seeded with crafted small files and the committed task pictures, a quarter of
+# the inputs (each is a whole picture, and a second one that giflib writes). No allocation may
+# exceed the decoder's limit (16 Mi pixels for the screen and as many for the image) by much.
+runs=$((runs / 4))
 fuzz gif_decoder 32768 64 fuzz/corpus/gif_decoder editions/*/pictures
