@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
 
 #include "form_runtime/pictures/gif_decoder.h"
 #include "picture.h"
@@ -20,7 +19,7 @@ using form_runtime::pictures::decodeGif;
 using form_runtime::pictures::IndexedPicture;
 using form_runtime::win32::Picture;
 
-constexpr Colour kBeneath = 0x123456;  // a colour no task picture uses, as it turns out below
+constexpr Colour kBeneath = 0x123456;  // what lies beneath a picture on the canvas
 constexpr int kMargin = 3;
 
 // A top-down 32-bit bitmap selected into a memory DC, every pixel kBeneath to begin with.
@@ -68,12 +67,12 @@ Colour expected(const IndexedPicture& picture, int x, int y) {
 class Win32Pictures : public testing::TestWithParam<scenarios::NamedEdition> {};
 
 TEST_P(Win32Pictures, PaintEachPixelInItsColourUnscaledOverWhatLiesBeneath) {
-    int transparent = 0;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         const auto gif = GetParam().edition->pictures[static_cast<std::size_t>(task - 1)].gif;
         const IndexedPicture decoded = decodeGif(gif);
         ASSERT_FALSE(decoded.empty()) << task;
-        transparent += decoded.hasTransparency ? 1 : 0;
+        const auto& format = GetParam().edition->tables.pictureTable[static_cast<std::size_t>(task - 1)];
+        EXPECT_EQ(decoded.hasTransparency, format.transparentIndex.has_value()) << task;
         const Picture picture = Picture::decode(gif);
         ASSERT_EQ(picture.width(), decoded.width);
         ASSERT_EQ(picture.height(), decoded.height);
@@ -93,8 +92,6 @@ TEST_P(Win32Pictures, PaintEachPixelInItsColourUnscaledOverWhatLiesBeneath) {
             ASSERT_EQ(canvas.at(x, decoded.height + 2 * kMargin - 1), kBeneath) << task;
         }
     }
-    const std::string program = GetParam().program;
-    EXPECT_EQ(transparent, program == "dostin" ? 2 : 0);  // the edition tables' transparent pictures
 }
 
 TEST_P(Win32Pictures, DrawNothingOutsideTheClipRectangle) {
