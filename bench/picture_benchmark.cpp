@@ -33,7 +33,7 @@ void DecodeTwentyIndexed(benchmark::State& state) {
         for (const test_window::TaskPicture& picture : edition.pictures) {
             const form_runtime::pictures::IndexedPicture image = form_runtime::pictures::decodeGif(picture.gif);
             bytes += static_cast<std::int64_t>(image.sizeInBytes());
-            benchmark::DoNotOptimize(image.pixels.get());
+            benchmark::DoNotOptimize(image.pixels.data());
         }
     }
     state.counters["pixel_bytes_of_twenty"] =
@@ -84,7 +84,7 @@ form_runtime::pictures::IndexedPicture decodeWithGiflib(std::span<const std::uin
         picture.width = gif->SWidth;
         picture.height = gif->SHeight;
         picture.stride = (static_cast<std::size_t>(picture.width) + 3) & ~std::size_t{3};
-        picture.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(picture.sizeInBytes());
+        picture.pixels = form_runtime::pictures::PixelMemory(picture.sizeInBytes());
         for (int y = 0; y < picture.height; ++y) DGifGetLine(gif, picture.row(y), picture.width);
         const ColorMapObject* map = gif->SColorMap;
         for (int i = 0; map != nullptr && i < map->ColorCount; ++i) {
@@ -102,7 +102,7 @@ void DecodeTwentyWithGiflib(benchmark::State& state) {
     for (auto _ : state) {
         for (const test_window::TaskPicture& picture : edition.pictures) {
             const form_runtime::pictures::IndexedPicture image = decodeWithGiflib(picture.gif);
-            benchmark::DoNotOptimize(image.pixels.get());
+            benchmark::DoNotOptimize(image.pixels.data());
         }
     }
 }

@@ -76,7 +76,7 @@ IndexedPicture newPicture(int width, int height) {
     picture.width = width;
     picture.height = height;
     picture.stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
-    picture.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(picture.sizeInBytes());
+    picture.pixels = PixelMemory(picture.sizeInBytes());
     return picture;
 }
 
@@ -104,9 +104,23 @@ private:
     int bits_ = 0;
 };
 
-// Appends the length pixels from start to out at written, which lies beyond them.
+// Appends the length pixels from start to out at written, which lies beyond them. Most runs are
+// short: they are copied in two words when out has room for the words, which a call to memcpy
+// would cost more than; bytes past the run that this writes are overwritten by what follows.
 inline void copyRun(std::span<std::uint8_t> out, std::size_t start, std::size_t& written, std::size_t length) {
-    std::memcpy(out.data() + written, out.data() + start, length);
+    std::uint8_t* to = out.data() + written;
+    const std::uint8_t* from = out.data() + start;
+    if (length <= 16 && out.size() - written >= 16) {
+        std::uint64_t word;
+        std::memcpy(&word, from, 8);
+        std::memcpy(to, &word, 8);
+        if (length > 8) {
+            std::memcpy(&word, from + 8, 8);
+            std::memcpy(to + 8, &word, 8);
+        }
+    } else {
+        std::memcpy(to, from, length);
+    }
     written += length;
 }
 
@@ -233,7 +247,7 @@ IndexedPicture decodeGif(std::span<const std::uint8_t> bytes) {
             picture.colours[static_cast<std::size_t>(*transparentIndex)] &= ~kOpaque;
             picture.hasTransparency = true;
         }
-        std::uint8_t* bits = picture.pixels.get();
+        std::uint8_t* bits = picture.pixels.data();
         const bool interlaced = (packed & 0x40) != 0;
         const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         if (!interlaced && left == 0 && top == 0 && width == screenWidth && height == screenHeight) {

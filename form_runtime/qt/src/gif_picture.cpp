@@ -2,19 +2,21 @@
 
 #include "form_runtime/pictures/gif_decoder.h"
 
+#include <utility>
+
 namespace form_runtime::qt {
 
 namespace {
 
-void releasePixels(void* pixels) { delete[] static_cast<std::uint8_t*>(pixels); }
+void releasePixels(void* memory) { delete static_cast<pictures::PixelMemory*>(memory); }
 
 }  // namespace
 
 QImage toImage(pictures::IndexedPicture picture) {
     if (picture.empty()) return {};
-    std::uint8_t* pixels = picture.pixels.release();
-    QImage image(pixels, picture.width, picture.height, static_cast<qsizetype>(picture.stride),
-                 QImage::Format_Indexed8, releasePixels, pixels);
+    auto* memory = new pictures::PixelMemory(std::move(picture.pixels));
+    QImage image(memory->data(), picture.width, picture.height, static_cast<qsizetype>(picture.stride),
+                 QImage::Format_Indexed8, releasePixels, memory);
     image.setColorTable(QList<QRgb>(picture.colours.begin(), picture.colours.end()));
     return image;
 }

@@ -63,7 +63,7 @@ Picture::Picture(pictures::IndexedPicture picture) : width_(picture.width), heig
         release();
         return;
     }
-    std::memcpy(bits, picture.pixels.get(), picture.sizeInBytes());  // the same row layout
+    std::memcpy(bits, picture.pixels.data(), picture.sizeInBytes());  // the same row layout
 }
 
 Picture::~Picture() { release(); }
@@ -103,7 +103,7 @@ void Picture::draw(HDC dc, int left, int top, const RECT& clip) const {
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     if (section_ == nullptr) {
         SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0, 0, 0,
-                          static_cast<UINT>(height_), pixels_.pixels.get(),
+                          static_cast<UINT>(height_), pixels_.pixels.data(),
                           reinterpret_cast<const BITMAPINFO*>(info_.get()), DIB_RGB_COLORS);
     } else {
         HDC source = CreateCompatibleDC(dc);

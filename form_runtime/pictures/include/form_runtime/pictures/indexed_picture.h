@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+
+#include "form_runtime/pictures/pixel_memory.h"
 
 namespace form_runtime::pictures {
 
@@ -18,14 +19,14 @@ struct IndexedPicture {
     int width = 0;
     int height = 0;
     std::size_t stride = 0;
-    std::unique_ptr<std::uint8_t[]> pixels;
+    PixelMemory pixels;
     std::array<Colour, 256> colours{};
     bool hasTransparency = false;  // some index has alpha 0 and lets through what lies behind
 
-    bool empty() const { return pixels == nullptr; }
+    bool empty() const { return pixels.data() == nullptr; }
     std::size_t sizeInBytes() const { return stride * static_cast<std::size_t>(height); }
-    std::uint8_t* row(int y) { return pixels.get() + static_cast<std::size_t>(y) * stride; }
-    const std::uint8_t* row(int y) const { return pixels.get() + static_cast<std::size_t>(y) * stride; }
+    std::uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * stride; }
+    const std::uint8_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * stride; }
 };
 
 }  // namespace form_runtime::pictures
