@@ -9,6 +9,9 @@ scripts/install-deps.sh
 scripts/build.sh
 bench/run_startup.sh "${1:-25}"
 
+# The press and picture benchmarks make a QApplication of their own, without the programs'
+# start-up: a runtime folder of their own keeps them from making /tmp/runtime-$USER, and under Xvfb
+# a bus address that leads nowhere keeps the press benchmark from autolaunching a bus.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"

@@ -13,6 +13,10 @@ programs="${PROGRAMS:-velmar dostin rekant}"
 floor="$build/bench/startup_floor"
 form1="$build/bench/startup_form1"
 
+# The floor is a bare Qt window without the programs' start-up: in a session with no bus address
+# or runtime folder it would autolaunch a bus and make /tmp/runtime-$USER, and so start slower than
+# it should. A bus address that leads nowhere and a runtime folder of its own give both sides the
+# same quiet start.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"

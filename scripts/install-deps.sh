@@ -19,6 +19,8 @@ linux_packages=(
   xvfb xauth x11-utils xdotool imagemagick dbus   # real windows under Xvfb: xwininfo, xprop, screenshots
   clang libclang-rt-14-dev        # libFuzzer and the sanitizer runtimes of the fuzz build
   python3 python3-xlib strace     # a run under strace that writes nothing; closing the window as a window manager does
+  dbus-x11                        # dbus-launch, which libdbus autolaunches a bus with, as on students' desktops
+  at-spi2-core python3-pyatspi    # reading the window through AT-SPI, as a screen reader does
   openbox                         # a window manager for the managed-window test
   libbenchmark-dev hyperfine time  # benchmarks: cost of a press, start-up time and peak memory
 )

@@ -13,4 +13,12 @@ scripts/install-deps.sh run
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRACTICE_BUILD_TESTS=OFF \
   -DPRACTICE_BUILD_TOOLS=OFF -DPRACTICE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-run --target "$program"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # No display, as over a plain ssh: the program says that it needs one and ends with status 1;
+  # the build is done, so say where the program is.
+  status=0
+  "build-run/programs/$program" || status=$?
+  echo "The program is built: $PWD/build-run/programs/$program" >&2
+  exit "$status"
+fi
 exec "build-run/programs/$program"

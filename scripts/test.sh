@@ -9,10 +9,12 @@ scripts/install-deps.sh
 scripts/build.sh
 scripts/build-win32.sh
 
+# The test binaries, tools and benchmark harnesses make a QApplication of their own, without the
+# programs' start-up: given no runtime folder they would make /tmp/runtime-$USER, which the bare
+# session test needs absent. The programs need none of it: the strace test also runs one in a
+# session with neither a bus nor a runtime folder.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-# No session bus: keeps Qt from starting a D-Bus daemon that would outlive the tests.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"
 status=0
 for build in build build-win32; do
   xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -4,7 +4,18 @@
 Each run starts the program, waits until its window is drawn, drives a few presses with xdotool,
 and ends it either with "Выход" or by closing the window the way a window manager does (a
 WM_DELETE_WINDOW client message, sent here with python3-xlib). Every run must end with status 0,
-and its trace must show that the program wrote nothing and read no file of its own.
+print nothing on stderr, leave no process of its own or of its descendants alive once it has
+ended, and its trace must show that the program wrote nothing and read no file of its own.
+
+Every run is made in two sessions:
+  - desktop: a session bus of its own (a dbus-daemon this test starts) named by
+    DBUS_SESSION_BUS_ADDRESS, and a private XDG_RUNTIME_DIR;
+  - bare: as startx without a session manager, ssh -X, su or a kiosk give: neither
+    DBUS_SESSION_BUS_ADDRESS nor XDG_RUNTIME_DIR set, and a fresh empty home folder, starting
+    from a state in which /tmp/runtime-$USER (where the toolkit would make a runtime folder) does
+    not exist; the home folder stays empty.
+In both the working folder stays empty.
+In both, QT_QPA_PLATFORM is removed: the toolkit picks its platform as it does for a user.
 
 The rule for the trace (open, openat, openat2, creat and the calls that make, remove, rename or
 change a file; all threads):
@@ -19,11 +30,13 @@ change a file; all threads):
     folder, of the home folder or of the working folder, fails the run: all the program shows is
     built into it. A failed open reads nothing and is not counted.
   - the sanitizer build's runtime may read the suppressions file that $LSAN_OPTIONS names.
+  - every process that the program started (each one strace followed) must have ended with it.
 
 Usage: writes_nothing_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
 """
 import glob
 import os
+import pwd
 import re
 import shutil
 import subprocess
@@ -63,14 +76,14 @@ def layout(describe, program):
     return rects
 
 
-def allowed_reads():
+def allowed_reads(env):
     exact = set()
-    if os.environ.get("XAUTHORITY"):
-        exact.add(os.path.realpath(os.environ["XAUTHORITY"]))
-    match = re.search(r"suppressions=([^:]+)", os.environ.get("LSAN_OPTIONS", ""))
+    if env.get("XAUTHORITY"):
+        exact.add(os.path.realpath(env["XAUTHORITY"]))
+    match = re.search(r"suppressions=([^:]+)", env.get("LSAN_OPTIONS", ""))
     if match:
         exact.add(os.path.realpath(match.group(1)))
-    home = os.path.realpath(os.path.expanduser("~"))
+    home = os.path.realpath(env["HOME"])
     prefixes = list(SYSTEM_TREES) + [os.path.join(home, entry) for entry in TOOLKIT_IN_HOME]
     return exact, prefixes
 
@@ -102,8 +115,8 @@ def calls(trace_prefix, cwd):
                 yield call, os.path.normpath(path), args, int(result) if result != "?" else -1
 
 
-def faults_in(trace_prefix, cwd):
-    exact, prefixes = allowed_reads()
+def faults_in(trace_prefix, cwd, env):
+    exact, prefixes = allowed_reads(env)
     faults = []
     for call, path, args, result in calls(trace_prefix, cwd):
         if path.startswith("/dev/"):
@@ -118,23 +131,72 @@ def faults_in(trace_prefix, cwd):
     return faults
 
 
-class Program:
-    """One run of the program under strace, in an empty working folder."""
+def process_alive(pid):
+    """Whether the process runs (a zombie has ended)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
 
-    def __init__(self, binary, program):
-        self.folder = tempfile.mkdtemp(prefix="writes-nothing-")
-        self.work = os.path.join(self.folder, "work")
-        os.mkdir(self.work)
-        self.trace = os.path.join(self.folder, "trace")
-        env = dict(os.environ)
+
+def command_of(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as cmdline:
+            return cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+    except OSError:
+        return "?"
+
+
+class Session:
+    """The environment a run starts in: "desktop" or "bare" (see the module's description)."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.folder = tempfile.mkdtemp(prefix="writes-nothing-%s-" % kind)
+        self.bus = None
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM")}
         # LeakSanitizer cannot run under ptrace; the leaks are checked by the other window tests.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        if kind == "desktop":
+            runtime = os.path.join(self.folder, "runtime")
+            os.mkdir(runtime, 0o700)
+            env["XDG_RUNTIME_DIR"] = runtime
+            self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                        env=env)
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        else:
+            env["HOME"] = os.path.join(self.folder, "home")
+            os.mkdir(env["HOME"], 0o700)
+        self.env = env
+        self.stand_in_runtime = "/tmp/runtime-" + pwd.getpwuid(os.geteuid()).pw_name
+
+    def end(self):
+        if self.bus is not None:
+            self.bus.terminate()
+            self.bus.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Program:
+    """One run of the program under strace, in an empty working folder of the session."""
+
+    def __init__(self, binary, program, session):
+        self.session = session
+        self.folder = tempfile.mkdtemp(prefix="run-", dir=session.folder)
+        self.work = os.path.join(self.folder, "work")
+        os.mkdir(self.work)
+        self.trace = os.path.join(self.folder, "trace")
+        self.stderr = open(os.path.join(self.folder, "stderr"), "w+", encoding="utf-8", errors="replace")
         self.process = subprocess.Popen(["strace", "-ff", "-qq", "-y", "-s", "4096", "-e", "trace=" + TRACED,
                                          "-e", "signal=none", "-o", self.trace, os.path.abspath(binary)],
-                                        cwd=self.work, env=env)
+                                        cwd=self.work, env=session.env, stderr=self.stderr)
         self.pid = None
         self.window = None
+        self.left_running = []
         deadline = time.monotonic() + 30
         while self.window is None and self.process.poll() is None and time.monotonic() < deadline:
             self.pid = self.pid or self.traced_pid()
@@ -144,9 +206,11 @@ class Program:
                 self.window = found[0] if found else None
             time.sleep(0.1)
         if self.window is None:
+            self.remove()
             raise RuntimeError("the window of %s did not appear (status %s)" % (program, self.process.poll()))
         # The student acts on a window that is drawn.
         if not self.painted():
+            self.remove()
             raise RuntimeError("the window of %s was not painted" % program)
 
     def click(self, rect):
@@ -171,25 +235,40 @@ class Program:
         return False
 
     def close(self):
-        """What a window manager does when the user closes the window: a WM_DELETE_WINDOW message."""
+        """What a window manager does when the user closes the window: a WM_DELETE_WINDOW message.
+        The round trip before the connection closes matters: an X server that sees the connection
+        hung up before it has read the request drops it, and the message would never be sent."""
         x = display.Display()
         window = x.create_resource_object("window", int(self.window))
         message = event.ClientMessage(window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
                                       data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
-        x.flush()
+        x.sync()
         x.close()
 
     def finish(self):
-        try:
-            return self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        """The program's exit status once it has ended, None if it still runs 10 s later. Any
+        process it started that still runs is noted in left_running and ended here."""
+        deadline = time.monotonic() + 10
+        while process_alive(self.pid) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if process_alive(self.pid):
             return None
+        # strace follows every process the program starts, and writes one trace file for each.
+        time.sleep(0.3)
+        for name in glob.glob(self.trace + ".*"):
+            pid = int(name.rsplit(".", 1)[1])
+            if pid != self.pid and process_alive(pid):
+                self.left_running.append("%d %s" % (pid, command_of(pid)))
+                os.kill(pid, 9)
+        return self.process.wait(timeout=10)
 
     def faults(self):
-        return faults_in(self.trace, self.work)
+        return faults_in(self.trace, self.work, self.session.env)
+
+    def printed(self):
+        self.stderr.seek(0)
+        return self.stderr.read()
 
     def traced_pid(self):
         """The program's process: strace's child."""
@@ -203,14 +282,52 @@ class Program:
     def remove(self):
         if self.process.poll() is None:
             # Killing strace alone would leave the traced program running.
-            if self.pid is not None:
+            for name in glob.glob(self.trace + ".*"):
                 try:
-                    os.kill(self.pid, 9)
-                except OSError:
+                    os.kill(int(name.rsplit(".", 1)[1]), 9)
+                except (OSError, ValueError):
                     pass
             self.process.kill()
             self.process.wait()
+        self.stderr.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def run_in(session, binary, program, runs):
+    bare = session.kind == "bare"
+    if bare:
+        # Left by some other program that started without XDG_RUNTIME_DIR; an empty one is of no use.
+        try:
+            os.rmdir(session.stand_in_runtime)
+        except OSError:
+            pass
+        check(not os.path.exists(session.stand_in_runtime),
+              "bare: %s does not exist before the runs (it is in use by some other program)"
+              % session.stand_in_runtime)
+    for what, actions in runs:
+        what = "%s: %s" % (session.kind, what)
+        run = Program(binary, program, session)
+        try:
+            actions(run)
+            status = run.finish()
+            check(status == 0, "%s: exits with status 0 (got %s%s)" % (
+                what, status, "" if status is not None else ", still running 10 s later"))
+            for process in run.left_running:
+                print("     still running: " + process)
+            check(not run.left_running, "%s: no process it started outlives it" % what)
+            printed = run.printed()
+            for line in printed.splitlines()[:10]:
+                print("     stderr: " + line)
+            check(printed == "", "%s: prints nothing on stderr" % what)
+            faults = run.faults()
+            for fault in faults[:20]:
+                print("     " + fault)
+            check(not faults, "%s: wrote nothing and read no file of its own" % what)
+            left = os.listdir(run.work) + (os.listdir(session.env["HOME"]) if bare else [])
+            check(not left, "%s: the working folder%s stay empty (found %s)" % (
+                what, " and the home folder" if bare else "", left))
+        finally:
+            run.remove()
 
 
 def main(binary, program, describe):
@@ -233,19 +350,12 @@ def main(binary, program, describe):
         ("closed after a text that reads as no number", lambda run: (show(run, "abc"), run.close())),
         ("closed after a check before any showing", lambda run: (run.click(rects["Command2"]), run.close())),
     ]
-    for what, actions in runs:
-        run = Program(binary, program)
+    for kind in ("desktop", "bare"):
+        session = Session(kind)
         try:
-            actions(run)
-            status = run.finish()
-            check(status == 0, "%s: exits with status 0 (got %s%s)" % (
-                what, status, "" if status is not None else ", still running 10 s later"))
-            faults = run.faults()
-            for fault in faults[:20]:
-                print("     " + fault)
-            check(not faults, "%s: wrote nothing and read no file of its own" % what)
+            run_in(session, binary, program, runs)
         finally:
-            run.remove()
+            session.end()
     print("%d checks failed" % len(failures))
     return 1 if failures else 0
 

@@ -16,6 +16,7 @@
 #include "form_runtime/qt/picture_box.h"
 #include "scenarios/editions_under_test.h"
 #include "scenarios/form_checks.h"
+#include "scenarios/option_steps.h"
 #include "qt_driver.h"
 
 namespace qt_tests {
@@ -81,6 +82,31 @@ TEST_P(QtWindowTest, OpensWithFocusOnCheckAndCyclesThroughTheFocusableControls) 
     EXPECT_EQ(QApplication::focusWidget(), widget("Option3"));
     QTest::keyClick(widget("Option3"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), widget("Command2"));
+}
+
+Qt::Key qtKey(scenarios::Arrow arrow) {
+    switch (arrow) {
+    case scenarios::Arrow::Up: return Qt::Key_Up;
+    case scenarios::Arrow::Down: return Qt::Key_Down;
+    case scenarios::Arrow::Left: return Qt::Key_Left;
+    case scenarios::Arrow::Right: return Qt::Key_Right;
+    }
+    return Qt::Key_unknown;
+}
+
+TEST_P(QtWindowTest, ArrowKeysStepThroughTheOptionsInTheirOrder) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.form().window()));
+    for (const scenarios::OptionStep& step : scenarios::kOptionSteps) {
+        const std::string from(step.from), to(step.to);
+        QTest::mouseClick(widget(from), Qt::LeftButton);
+        widget(from)->setFocus();
+        QTest::keyClick(widget(from), qtKey(step.arrow));
+        EXPECT_EQ(QApplication::focusWidget(), widget(to)) << from << " to " << to;
+        for (std::string_view option : scenarios::kOptions) {
+            EXPECT_EQ(qobject_cast<QRadioButton*>(widget(option))->isChecked(), option == step.to)
+                << option << " after " << from << " to " << to;
+        }
+    }
 }
 
 TEST_P(QtWindowTest, EnterAndEscapeDoNothing) {

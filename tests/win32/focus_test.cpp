@@ -3,6 +3,7 @@
 // active window of the display, so these tests run alone.
 #include <gtest/gtest.h>
 
+#include "scenarios/option_steps.h"
 #include "window_fixture.h"
 
 namespace win32_tests {
@@ -32,6 +33,30 @@ TEST_P(Win32WindowTest, EnterAndEscapeDoNothing) {
         EXPECT_FALSE(window_.form().ended()) << name;
         EXPECT_EQ(window_.form1().state(), test_window::TestState{}) << name;
         EXPECT_EQ(window_.form().shownCaption("Label4"), "") << name;
+    }
+}
+
+WPARAM virtualKey(scenarios::Arrow arrow) {
+    switch (arrow) {
+    case scenarios::Arrow::Up: return VK_UP;
+    case scenarios::Arrow::Down: return VK_DOWN;
+    case scenarios::Arrow::Left: return VK_LEFT;
+    case scenarios::Arrow::Right: return VK_RIGHT;
+    }
+    return 0;
+}
+
+TEST_P(Win32WindowTest, ArrowKeysStepThroughTheOptionsInTheirOrder) {
+    for (const scenarios::OptionStep& step : scenarios::kOptionSteps) {
+        const std::string from(step.from), to(step.to);
+        SendMessageW(control(from), BM_CLICK, 0, 0);
+        SetFocus(control(from));
+        key(virtualKey(step.arrow));
+        EXPECT_EQ(GetFocus(), control(to)) << from << " to " << to;
+        for (std::string_view option : scenarios::kOptions) {
+            const bool selected = SendMessageW(control(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            EXPECT_EQ(selected, option == step.to) << option << " after " << from << " to " << to;
+        }
     }
 }
 

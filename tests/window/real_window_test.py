@@ -3,7 +3,8 @@
 
 Checks what the student sees and what the X server is told: the client area's place and size,
 fixed size hints, no taskbar entry, the colours of the window, a button and the red verdict, the
-controls that lie in front where the layout overlaps, and that "Выход" ends the program with 0.
+controls that lie in front where the layout overlaps, the frame's caption on its top line, a focus
+mark on each green button as Tab reaches it, and that "Выход" ends the program with 0.
 
 Usage: real_window_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
 """
@@ -79,6 +80,11 @@ def click(window_id, rect):
     time.sleep(0.15)
 
 
+def tab(window_id):
+    subprocess.run(["xdotool", "key", "--window", window_id, "Tab"], check=True)
+    time.sleep(0.15)
+
+
 def find_window(program):
     """The id of the program's visible top-level window, once it is mapped."""
     return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % program],
@@ -112,6 +118,7 @@ def check_look(shot, rects, button_in_front):
     check(share(shot.pixels(rects["Command2"]), GREEN) > 0.5, "green face of Проверить")
     check(share(shot.pixels(rects["Label2"]), LIGHT_GREEN) > 0.5, "light green credit label")
     check(share(shot.pixels(rects["Frame1"]), LIGHT_GREEN) < 0.1, "frame in the standard colours")
+    check_frame_caption_on_top_line(shot, rects["Frame1"])
 
     # Labels overlapping another label: the text of the one in front shows whole.
     for front, back in (("Label7", "Label4"),):
@@ -126,6 +133,58 @@ def check_look(shot, rects, button_in_front):
     if c3[0] + c3[2] > l2[0] and inside(c3, l2[0], c3[1] + c3[3] // 2):
         strip = shot.pixels((l2[0], c3[1], c3[0] + c3[2] - l2[0], c3[3]))
         check(button_in_front(strip), "Выход lies in front of the credit label")
+
+
+def is_text(pixel):
+    return sum(pixel) < 300
+
+
+def check_frame_caption_on_top_line(shot, frame):
+    """The frame's border line runs round its rectangle, and its top row passes through the rows
+    of the caption's text, the caption breaking it near the left."""
+    left, top, width, height = frame
+    pixels = shot.pixels(frame)
+    face = max(set(pixels), key=pixels.count)
+    rows = [[shot.pixel(x, y) for x in range(left, left + width)] for y in range(top, top + height)]
+    # The caption's rows: the first run of rows holding text, from the frame's top down.
+    band = []
+    for y, row in enumerate(rows):
+        if any(is_text(p) for p in row[:width // 2]):
+            band.append(y)
+        elif band:
+            break
+    # A line pixel is clearly darker than the face; a line row is dark all along the frame's
+    # right eighth, where no caption or option lies.
+    def line(pixel):
+        return sum(pixel) < sum(face) - 45
+
+    def line_row(row):
+        return all(line(p) for p in row[width - width // 8:width - 3])
+    top_line = next((y for y, row in enumerate(rows[:height // 2]) if line_row(row)), None)
+    check(bool(band) and top_line is not None and band[0] < top_line < band[-1],
+          "the frame's top line (row %s) crosses its caption (rows %s to %s)"
+          % (top_line, band[0] if band else None, band[-1] if band else None))
+    if top_line is None:
+        return
+    sides = [line(rows[y][0]) or line(rows[y][1]) for y in range(top_line + 2, height - 2)]
+    check(all(sides), "the frame's left line runs down to its bottom")
+    check(any(line_row(rows[y]) for y in range(height - 3, height)), "the frame's bottom line")
+
+
+def check_focus_marks(send_tab, take_shot, rects):
+    """Each green button shows a mark while it has the focus: the window opens with it on
+    Проверить, and Tab takes it to Выход, Text1 and Показать. Against the shot with the focus in
+    Text1, the focused button differs along at least half its outline, and its face stays green."""
+    shots = [take_shot()]
+    for _ in range(3):
+        send_tab()
+        shots.append(take_shot())
+    unfocused = shots[2]
+    for name, focused in (("Command2", shots[0]), ("Command3", shots[1]), ("Command1", shots[3])):
+        rect = rects[name]
+        changed = sum(1 for a, b in zip(focused.pixels(rect), unfocused.pixels(rect)) if a != b)
+        check(changed >= rect[2] + rect[3], "%s shows a focus mark (%d pixels change)" % (name, changed))
+        check(share(focused.pixels(rect), GREEN) > 0.5, "%s keeps its green face with the focus" % name)
 
 
 def check_wrong_answer_and_end(rects, extra, click_on, take_shot, process, timeout):
@@ -173,6 +232,7 @@ def main(binary, program, describe):
 
         shot = Shot(window_id, client[2], client[3])
         check_look(shot, rects, lambda strip: share(strip, GREEN) > 0.5)
+        check_focus_marks(lambda: tab(window_id), lambda: Shot(window_id, client[2], client[3]), rects)
         check_wrong_answer_and_end(rects, extra, lambda rect: click(window_id, rect),
                                    lambda: Shot(window_id, client[2], client[3]), process, timeout=5)
     finally:

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <cstdio>
+#include <optional>
 
+#include "bare_session.h"
+#include "display_check.h"
 #include "form_runtime/qt/qt_form.h"
 #include "form_runtime/run.h"
 #include "form_runtime/validate.h"
@@ -14,7 +18,14 @@ int run(const WindowDescription& description, const HandlerTable& handlers) {
     static int argc = 1;
     static std::string programName = description.caption;
     static char* argv[] = {programName.data(), nullptr};
+    if (qt::displayIsMissing()) {
+        std::fprintf(stderr, "%s needs a graphical display, and none is set: DISPLAY and WAYLAND_DISPLAY are empty.\n",
+                     programName.c_str());
+        return 1;
+    }
+    std::optional<qt::BareSessionStart> bareSessionStart(std::in_place);
     QApplication application(argc, argv);
+    bareSessionStart.reset();
 
     qt::QtForm form(description, handlers);
     form.setOnEnd([] { QCoreApplication::exit(0); });

@@ -1,15 +1,15 @@
 #include "widget_factory.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <limits>
 
-#include "form_runtime/qt/picture_box.h"
+#include "command_button.h"
 #include "form_runtime/qt/gif_picture.h"
+#include "form_runtime/qt/picture_box.h"
+#include "frame_box.h"
+#include "option_button.h"
 
 namespace form_runtime::qt {
 
@@ -51,9 +51,9 @@ QWidget* createImage(const ControlDescription& control, QWidget* parent) {
 }
 
 // A graphical button: the whole face in the described colour, the caption centred, the style's
-// own focus and pressed drawing kept. Never the default button.
+// own pressed drawing kept and a focus rectangle inside the face. Never the default button.
 QWidget* createButton(const ControlDescription& control, QWidget* parent) {
-    auto* button = new QPushButton(toQString(control.caption), parent);
+    auto* button = new CommandButton(toQString(control.caption), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -96,9 +96,10 @@ QPalette standardPalette() {
     return palette;
 }
 
-// The frame and its option buttons keep the platform's standard colours, not the window's.
+// The frame and its option buttons keep the platform's standard colours, not the window's; the
+// caption lies on the frame's top line.
 QWidget* createFrame(const ControlDescription& control, QWidget* parent) {
-    auto* frame = new QGroupBox(toQString(control.caption), parent);
+    auto* frame = new FrameBox(toQString(control.caption), parent);
     frame->setPalette(standardPalette());
     frame->setAutoFillBackground(true);
     frame->setFocusPolicy(Qt::NoFocus);
@@ -106,7 +107,7 @@ QWidget* createFrame(const ControlDescription& control, QWidget* parent) {
 }
 
 QWidget* createOption(const ControlDescription& control, QWidget* parent) {
-    auto* option = new QRadioButton(toQString(control.caption), parent);
+    auto* option = new OptionButton(toQString(control.caption), parent);
     option->setAutoExclusive(true);
     option->setChecked(control.selected);
     return option;
