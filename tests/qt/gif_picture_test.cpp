@@ -1,6 +1,6 @@
-// The GIF reader of the Qt backend: pictures written by giflib in every form a GIF can take
-// decode to the same pixels as Qt's own reader gives, held at one byte a pixel; bad bytes give
-// a quiet outcome.
+// The form runtime's GIF decoder as the Qt backend holds its pictures: pictures written by
+// giflib in every form a GIF can take decode to the same pixels as Qt's own reader gives, held at
+// one byte a pixel; bad bytes give a quiet outcome.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
@@ -183,7 +183,12 @@ TEST(GifPicture, BadBytesGiveANullImage) {
     noImage.push_back(0x3B);
     Bytes unknownBlock(picture.begin(), picture.begin() + 13 + 3 * 4);
     unknownBlock.push_back(0x99);
-    const Bytes cases[] = {{}, {'G', 'I', 'F'}, wrongSignature, zeroWidth, hugeScreen, headerOnly, noImage, unknownBlock};
+    // 28 bytes: a screen of one pixel, no colour table, an image that claims 65535 by 65535
+    // pixels (4 GiB at a byte a pixel), a little image data and the trailer.
+    const Bytes hugeImage = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0,
+                             0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 1, 0x44, 0, 0x3B};
+    const Bytes cases[] = {{},        {'G', 'I', 'F'}, wrongSignature, zeroWidth, hugeScreen,
+                           hugeImage, headerOnly,      noImage,        unknownBlock};
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(decodeGif(cases[i]).isNull()) << i;
 }
 

@@ -1,7 +1,10 @@
 // The scenario table on the real Win32 window of every program, under wine.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "scenarios/editions_under_test.h"
@@ -33,6 +36,16 @@ TEST(Win32Locale, NumberFormatIsTheUsersLocales) {
     const form_runtime::NumberFormat format = window.form().numberFormat();
     EXPECT_EQ(format.decimalSeparator, russian ? "," : ".") << locale;
     EXPECT_EQ(format.negativeSign, "-");
+}
+
+// Where the run names the Windows version its prefix imitates, the program sees that version.
+TEST(Win32Version, IsTheOneThePrefixImitates) {
+    const char* expected = std::getenv("EXPECTED_WINDOWS_VERSION");
+    if (expected == nullptr) GTEST_SKIP() << "no Windows version expected of this prefix";
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    ASSERT_TRUE(GetVersionExW(&version));
+    EXPECT_EQ(std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion), expected);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine for ctest:
-#   wine_run.sh [--managed] PREFIXES LOCALE PROGRAM.exe [ARGS...]
+#   wine_run.sh [--managed] [--winxp] PREFIXES LOCALE PROGRAM.exe [ARGS...]
 #
 # Each locale has a 32-bit wine prefix of its own under PREFIXES, as each Windows user has one
 # locale: wine rewrites a prefix's locale settings whenever a program starts in another locale,
@@ -9,17 +9,24 @@
 # installed. Most tests run under Xvfb with no window manager: there wine manages no window and
 # draws the frames itself (a managed window waits two seconds for a window manager each time it
 # is hidden). With --managed the prefix is one for a display with a window manager: wine hands
-# its windows to the manager to frame, as on a desktop. A wineserver that stays a minute after
+# its windows to the manager to frame, as on a desktop. With --winxp the prefix imitates Windows
+# XP (winecfg -v winxp), the oldest Windows the programs start on. A wineserver that stays a minute after
 # the last program, started with its output away from ctest's pipes, spares every test the
 # start of wine's services.
 set -euo pipefail
 managed=N
+windows=
 if [ "$1" = --managed ]; then
   managed=Y
   shift
 fi
+if [ "$1" = --winxp ]; then
+  windows=winxp
+  shift
+fi
 prefix="$1/$2"
 [ "$managed" = N ] || prefix="$prefix-managed"
+[ -z "$windows" ] || prefix="$prefix-$windows"
 locale="$2"
 shift 2
 
@@ -36,6 +43,7 @@ prepare() {
   [ "$managed" = N ] || decorated=Y
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d "$decorated" /f
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$managed" /f
+  [ -z "$windows" ] || wine winecfg -v "$windows"
   wineserver -w
   touch "$prefix/.prepared"
 }

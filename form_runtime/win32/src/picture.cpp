@@ -1,106 +1,118 @@
 #include "picture.h"
 
-#include <objidl.h>
-#include <shlwapi.h>
-// GDI+ after the Windows headers it builds on.
-#include <gdiplus.h>
-
+#include <algorithm>
 #include <cstring>
-#include <limits>
+#include <set>
 #include <utility>
+
+#include "form_runtime/pictures/gif_decoder.h"
 
 namespace form_runtime::win32 {
 
-namespace gdip = Gdiplus::DllExports;
-
-Picture::~Picture() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-}
-
-Picture::Picture(Picture&& other) noexcept
-    : bitmap_(std::exchange(other.bitmap_, nullptr)), width_(other.width_), height_(other.height_) {}
-
-Picture& Picture::operator=(Picture&& other) noexcept {
-    if (this != &other) {
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
-        bitmap_ = std::exchange(other.bitmap_, nullptr);
-        width_ = other.width_;
-        height_ = other.height_;
-    }
-    return *this;
-}
-
-void Picture::draw(HDC dc, int left, int top, const RECT& clip) const {
-    if (bitmap_ == nullptr) return;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-    HDC source = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(source, bitmap_);
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, left, top, width_, height_, source, 0, 0, width_, height_, blend);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    RestoreDC(dc, saved);
-}
-
-PictureDecoder::PictureDecoder() {
-    Gdiplus::GdiplusStartupInput input;
-    started_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
-}
-
-PictureDecoder::~PictureDecoder() {
-    if (started_) Gdiplus::GdiplusShutdown(token_);
-}
-
 namespace {
 
-// A top-down 32-bit DIB section holding the locked premultiplied pixels.
-HBITMAP copyToBitmap(const Gdiplus::BitmapData& pixels) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(pixels.Width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(pixels.Height);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr || bits == nullptr) return bitmap;
-    const std::size_t row = static_cast<std::size_t>(pixels.Width) * 4;
-    for (UINT y = 0; y < pixels.Height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(pixels.Scan0) + static_cast<std::ptrdiff_t>(y) * pixels.Stride;
-        std::memcpy(static_cast<std::uint8_t*>(bits) + y * row, from, row);
+RGBQUAD toQuad(pictures::Colour colour) {
+    return RGBQUAD{static_cast<BYTE>(colour & 0xFF), static_cast<BYTE>((colour >> 8) & 0xFF),
+                   static_cast<BYTE>((colour >> 16) & 0xFF), 0};
+}
+
+COLORREF toColorRef(const RGBQUAD& quad) { return RGB(quad.rgbRed, quad.rgbGreen, quad.rgbBlue); }
+
+bool isTransparent(pictures::Colour colour) { return (colour >> 24) == 0; }
+
+// A colour that no opaque index of the picture has: TransparentBlt leaves out every pixel of
+// the key's colour, so only the transparent indexes may have it.
+RGBQUAD freeColour(const std::array<pictures::Colour, 256>& colours) {
+    std::set<pictures::Colour> used;
+    for (const pictures::Colour colour : colours) {
+        if (!isTransparent(colour)) used.insert(colour & 0xFFFFFF);
     }
-    return bitmap;
+    pictures::Colour key = 0xFF00FF;  // magenta, rare in pictures of text
+    while (used.contains(key)) key = (key + 1) & 0xFFFFFF;
+    return toQuad(key);
 }
 
 }  // namespace
 
-Picture PictureDecoder::decode(std::span<const std::uint8_t> bytes) const {
-    if (!started_ || bytes.empty() || bytes.size() > std::numeric_limits<UINT>::max()) return {};
-    IStream* stream = SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
-    if (stream == nullptr) return {};
-    Gdiplus::GpBitmap* image = nullptr;
-    const bool decoded = gdip::GdipCreateBitmapFromStream(stream, &image) == Gdiplus::Ok && image != nullptr;
-    stream->Release();
-    if (!decoded) return {};
-
-    Picture picture;
-    UINT width = 0;
-    UINT height = 0;
-    gdip::GdipGetImageWidth(image, &width);
-    gdip::GdipGetImageHeight(image, &height);
-    const Gdiplus::Rect whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
-    Gdiplus::BitmapData pixels{};
-    if (width > 0 && height > 0 &&
-        gdip::GdipBitmapLockBits(image, &whole, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &pixels) ==
-            Gdiplus::Ok) {
-        HBITMAP bitmap = copyToBitmap(pixels);
-        gdip::GdipBitmapUnlockBits(image, &pixels);
-        if (bitmap != nullptr) picture = Picture(bitmap, static_cast<int>(width), static_cast<int>(height));
+Picture::Picture(pictures::IndexedPicture picture) : width_(picture.width), height_(picture.height) {
+    if (picture.empty()) return;
+    info_ = std::make_unique<Header>();
+    BITMAPINFOHEADER& header = info_->header;
+    header.biSize = sizeof(header);
+    header.biWidth = width_;
+    header.biHeight = -height_;  // top-down: the first row in memory is the top row
+    header.biPlanes = 1;
+    header.biBitCount = 8;
+    header.biCompression = BI_RGB;
+    header.biClrUsed = 256;
+    for (std::size_t i = 0; i < 256; ++i) info_->colours[i] = toQuad(picture.colours[i]);
+    if (!picture.hasTransparency) {
+        pixels_ = std::move(picture);
+        return;
     }
-    gdip::GdipDisposeImage(image);
-    return picture;
+
+    const RGBQUAD key = freeColour(picture.colours);
+    for (std::size_t i = 0; i < 256; ++i) {
+        if (isTransparent(picture.colours[i])) info_->colours[i] = key;
+    }
+    transparentKey_ = toColorRef(key);
+    void* bits = nullptr;
+    section_ = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info_.get()), DIB_RGB_COLORS, &bits,
+                                nullptr, 0);
+    if (section_ == nullptr || bits == nullptr) {
+        release();
+        return;
+    }
+    std::memcpy(bits, picture.pixels.data(), picture.sizeInBytes());  // the same row layout
+}
+
+Picture::~Picture() { release(); }
+
+void Picture::release() {
+    if (section_ != nullptr) DeleteObject(section_);
+    section_ = nullptr;
+    pixels_ = {};
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      info_(std::move(other.info_)),
+      pixels_(std::move(other.pixels_)),
+      section_(std::exchange(other.section_, nullptr)),
+      transparentKey_(other.transparentKey_) {}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+    if (this != &other) {
+        release();
+        width_ = other.width_;
+        height_ = other.height_;
+        info_ = std::move(other.info_);
+        pixels_ = std::move(other.pixels_);
+        section_ = std::exchange(other.section_, nullptr);
+        transparentKey_ = other.transparentKey_;
+    }
+    return *this;
+}
+
+Picture Picture::decode(std::span<const std::uint8_t> bytes) { return Picture(pictures::decodeGif(bytes)); }
+
+void Picture::draw(HDC dc, int left, int top, const RECT& clip) const {
+    if (empty()) return;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    if (section_ == nullptr) {
+        SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0, 0, 0,
+                          static_cast<UINT>(height_), pixels_.pixels.data(),
+                          reinterpret_cast<const BITMAPINFO*>(info_.get()), DIB_RGB_COLORS);
+    } else {
+        HDC source = CreateCompatibleDC(dc);
+        const HGDIOBJ previous = SelectObject(source, section_);
+        TransparentBlt(dc, left, top, width_, height_, source, 0, 0, width_, height_, transparentKey_);
+        SelectObject(source, previous);
+        DeleteDC(source);
+    }
+    RestoreDC(dc, saved);
 }
 
 }  // namespace form_runtime::win32

@@ -1,6 +1,6 @@
 #pragma once
-// The Win32 backend of the form runtime (the 32-bit Windows build): USER32 and GDI32, with GDI+
-// decoding the pictures.
+// The Win32 backend of the form runtime (the 32-bit Windows build): USER32 and GDI32; the
+// pictures are decoded by the form runtime's own GIF decoder and painted as 8-bit DIBs.
 //
 // What it implements:
 //  - a fixed dialog frame with a caption and a close button, no minimise or maximise button, not
