@@ -12,18 +12,23 @@
 #include <memory>
 #include <span>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 #include "form_runtime/pictures/gif_decoder.h"
 #include "form_runtime/qt/gif_picture.h"
 
 namespace {
 
+// The benchmark's argument is the year of the edition.
 const test_window::Edition& editionOf(std::int64_t year) {
-    if (year == 2007) return editions::edition2007();
-    if (year == 2006) return editions::edition2006();
-    return editions::edition2008();
+    for (const editions::RegisteredEdition& entry : editions::registeredEditions())
+        if (entry.year == year) return entry.edition();
+    return editions::registeredEditions().front().edition();
+}
+
+// One argument for each registered edition.
+void eachEdition(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("edition");
+    for (const editions::RegisteredEdition& entry : editions::registeredEditions()) benchmark->Arg(entry.year);
 }
 
 void DecodeTwentyIndexed(benchmark::State& state) {
@@ -118,10 +123,10 @@ void DecodeTwentyWithQtsReader(benchmark::State& state) {
     }
 }
 
-BENCHMARK(DecodeTwentyIndexed)->ArgName("edition")->Arg(2008)->Arg(2007)->Arg(2006)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeTwentyIndexedToQImage)->ArgName("edition")->Arg(2008)->Arg(2007)->Arg(2006)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeTwentyWithGiflib)->ArgName("edition")->Arg(2008)->Arg(2007)->Arg(2006)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeTwentyWithQtsReader)->ArgName("edition")->Arg(2008)->Arg(2007)->Arg(2006)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTwentyIndexed)->Apply(eachEdition)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTwentyIndexedToQImage)->Apply(eachEdition)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTwentyWithGiflib)->Apply(eachEdition)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTwentyWithQtsReader)->Apply(eachEdition)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 #include "form_runtime/qt/qt_form.h"
 #include "test_window/form1.h"
 
@@ -96,21 +94,21 @@ void RepaintWindow(benchmark::State& state, const test_window::Edition* edition)
 }
 
 void registerBenchmarks() {
-    const std::vector<std::pair<std::string, const test_window::Edition*>> programs{
-        {"velmar", &editions::edition2008()},
-        {"dostin", &editions::edition2007()},
-        {"rekant", &editions::edition2006()},
-    };
-    for (const auto& [program, edition] : programs) {
+    const auto programs = editions::registeredEditions();
+    for (const editions::RegisteredEdition& entry : programs) {
+        const std::string program(entry.program);
+        const test_window::Edition* edition = &entry.edition();
         benchmark::RegisterBenchmark(("PressShow/" + program).c_str(), PressShow, edition)
             ->ArgName("task")->Arg(1)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PressCheck/" + program).c_str(), PressCheck, edition)
             ->ArgName("task")->Arg(6)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("PressesStayFlat/velmar", PressesStayFlat, programs.front().second)
+    const std::string first(programs.front().program);
+    const test_window::Edition* firstEdition = &programs.front().edition();
+    benchmark::RegisterBenchmark(("PressesStayFlat/" + first).c_str(), PressesStayFlat, firstEdition)
         ->ArgName("before")->RangeMultiplier(8)->Range(1, 4096)->Complexity(benchmark::oAuto)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RepaintWindow/velmar", RepaintWindow, programs.front().second)
+    benchmark::RegisterBenchmark(("RepaintWindow/" + first).c_str(), RepaintWindow, firstEdition)
         ->Unit(benchmark::kMicrosecond);
 }
 

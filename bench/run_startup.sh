@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Start-up to the first painted frame and peak resident memory of velmar, dostin and rekant
+# Start-up to the first painted frame and peak resident memory of every registered program
 # against the floor (a bare Qt window with the same 38 widgets), on the offscreen platform and
 # under Xvfb. The two sides run alternately, one run each in turn, the order swapped every round;
 # the medians and their ratios are printed.
 #   bench/run_startup.sh [runs]      (default 25 runs of each side; the programs must be built)
-# Environment: BUILD_DIR (default build), PROGRAMS (default "velmar dostin rekant").
+# Environment: BUILD_DIR (default build), PROGRAMS (default: all that the build lists in
+# editions/programs.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-25}"
 build="${BUILD_DIR:-build}"
-programs="${PROGRAMS:-velmar dostin rekant}"
+programs="${PROGRAMS:-$(tr '\n' ' ' < "$build/editions/programs.txt")}"
 floor="$build/bench/startup_floor"
 form1="$build/bench/startup_form1"
 

@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: a bare Qt program with a window of the same size and the
 // same 38 widgets as Form1 (a group box with four radio buttons, three push buttons, a line
-// edit, nine labels with text, twenty hidden labels without pictures), placed as velmar places
-// them, with Qt's default fonts and colours and nothing else. It ends on its first painted frame
+// edit, nine labels with text, twenty hidden labels without pictures), placed as the first
+// program of the registry places them, with Qt's default fonts and colours and nothing else. It ends on its first painted frame
 // (first_frame_exit.cpp).
 #include <QApplication>
 #include <QGroupBox>
@@ -12,12 +12,12 @@
 #include <QWidget>
 #include <string>
 
-#include "editions/edition_2008.h"
+#include "editions/registered_tables.h"
 
 namespace {
 
 QRect pixelRect(std::string_view control) {
-    const form_runtime::Placement* placement = editions::tables2008().placementOf(control);
+    const form_runtime::Placement* placement = editions::registeredTables().front().tables().placementOf(control);
     if (placement == nullptr) return {};
     return QRect(form_runtime::twipsToPixels(placement->left), form_runtime::twipsToPixels(placement->top),
                  form_runtime::twipsToPixels(placement->width), form_runtime::twipsToPixels(placement->height));
@@ -52,10 +52,12 @@ int main(int argc, char** argv) {
         const std::string name = "Image" + std::to_string(task);
         place(new QLabel(&window), name)->hide();
     }
-    const char* const labels[][2] = {{"Label9", "заданий"}, {"Label8", "0"},      {"Label7", "из"},
-                                     {"Label6", "Ошибка"},  {"Label1", "из 20"},  {"Label5", "Вопрос:"},
-                                     {"Label4", "0"},       {"Label3", "Ощибок:"}, {"Label2", "Тренажёр ЕГЭ, 2008"}};
-    for (const auto& [name, text] : labels) place(new QLabel(QString::fromUtf8(text), &window), name);
+    const std::string_view credit = editions::registeredTables().front().tables().creditLine.text;
+    const std::string_view labels[][2] = {{"Label9", "заданий"}, {"Label8", "0"},      {"Label7", "из"},
+                                          {"Label6", "Ошибка"},  {"Label1", "из 20"},  {"Label5", "Вопрос:"},
+                                          {"Label4", "0"},       {"Label3", "Ощибок:"}, {"Label2", credit}};
+    for (const auto& [name, text] : labels)
+        place(new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &window), name);
 
     window.show();
     return QApplication::exec();

@@ -1,19 +1,20 @@
 // Start-up of a real program: Form1 with one edition opened through the programs' own code,
 // ending on the window's first painted frame (first_frame_exit.cpp). The argument names the
-// program: velmar (the default), dostin or rekant.
+// program: any program of the editions' registry, the first one by default.
 #include <cstdio>
 #include <string_view>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 #include "open_test_window.h"
 
 int main(int argc, char** argv) {
-    const std::string_view program = argc > 1 ? argv[1] : "velmar";
-    if (program == "velmar") return programs::openTestWindow(editions::edition2008());
-    if (program == "dostin") return programs::openTestWindow(editions::edition2007());
-    if (program == "rekant") return programs::openTestWindow(editions::edition2006());
-    std::fprintf(stderr, "usage: startup_form1 [velmar|dostin|rekant]\n");
+    const auto registered = editions::registeredEditions();
+    const std::string_view program = argc > 1 ? argv[1] : registered.front().program;
+    if (const test_window::Edition* edition = editions::editionOfProgram(program))
+        return programs::openTestWindow(*edition);
+    std::fprintf(stderr, "usage: startup_form1 [program]; the programs:");
+    for (const editions::RegisteredEdition& entry : registered)
+        std::fprintf(stderr, " %.*s", static_cast<int>(entry.program.size()), entry.program.data());
+    std::fprintf(stderr, "\n");
     return 2;
 }

@@ -61,28 +61,29 @@ constexpr test_window::EditionTables kTables{
 
     .creditLine = {"Тренажёр ЕГЭ, 2006", 9.75},
 
+    // The pictures' sizes are those of their image controls above, a fifteenth of the twips.
     .pictureTable = {{
-        // width height colours
-        PictureFormat{677, 114, 128},  // task 1
-        PictureFormat{676, 142, 128},  // task 2
-        PictureFormat{656, 80, 64},  // task 3
-        PictureFormat{676, 98, 64},  // task 4
-        PictureFormat{658, 119, 64},  // task 5
-        PictureFormat{676, 390, 128},  // task 6
-        PictureFormat{724, 381, 128},  // task 7
-        PictureFormat{681, 254, 128},  // task 8
-        PictureFormat{632, 108, 64},  // task 9
-        PictureFormat{536, 148, 64},  // task 10
-        PictureFormat{684, 308, 128},  // task 11
-        PictureFormat{689, 394, 256},  // task 12
-        PictureFormat{692, 276, 128},  // task 13
-        PictureFormat{681, 186, 128},  // task 14
-        PictureFormat{682, 212, 128},  // task 15
-        PictureFormat{689, 322, 128},  // task 16
-        PictureFormat{684, 152, 128},  // task 17
-        PictureFormat{680, 144, 128},  // task 18
-        PictureFormat{694, 322, 256},  // task 19
-        PictureFormat{680, 402, 128},  // task 20
+        // colours, transparent index
+        PictureFormat{128},  // task 1
+        PictureFormat{128},  // task 2
+        PictureFormat{64},  // task 3
+        PictureFormat{64},  // task 4
+        PictureFormat{64},  // task 5
+        PictureFormat{128},  // task 6
+        PictureFormat{128},  // task 7
+        PictureFormat{128},  // task 8
+        PictureFormat{64},  // task 9
+        PictureFormat{64},  // task 10
+        PictureFormat{128},  // task 11
+        PictureFormat{256},  // task 12
+        PictureFormat{128},  // task 13
+        PictureFormat{128},  // task 14
+        PictureFormat{128},  // task 15
+        PictureFormat{128},  // task 16
+        PictureFormat{128},  // task 17
+        PictureFormat{128},  // task 18
+        PictureFormat{256},  // task 19
+        PictureFormat{128},  // task 20
     }},
 };
 

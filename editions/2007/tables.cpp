@@ -61,28 +61,29 @@ constexpr test_window::EditionTables kTables{
 
     .creditLine = {"Тренажёр ЕГЭ, 2007", 9.75},
 
+    // The pictures' sizes are those of their image controls above, a fifteenth of the twips.
     .pictureTable = {{
-        // width height colours
-        PictureFormat{706, 142, 128, 127},  // task 1
-        PictureFormat{704, 183, 128, 127},  // task 2
-        PictureFormat{696, 194, 128},  // task 3
-        PictureFormat{639, 124, 64},  // task 4
-        PictureFormat{693, 136, 64},  // task 5
-        PictureFormat{708, 414, 128},  // task 6
-        PictureFormat{719, 374, 128},  // task 7
-        PictureFormat{712, 302, 128},  // task 8
-        PictureFormat{661, 162, 64},  // task 9
-        PictureFormat{662, 184, 64},  // task 10
-        PictureFormat{698, 326, 128},  // task 11
-        PictureFormat{720, 332, 128},  // task 12
-        PictureFormat{720, 173, 128},  // task 13
-        PictureFormat{738, 308, 128},  // task 14
-        PictureFormat{722, 256, 128},  // task 15
-        PictureFormat{730, 403, 128},  // task 16
-        PictureFormat{715, 149, 64},  // task 17
-        PictureFormat{722, 152, 128},  // task 18
-        PictureFormat{674, 444, 256},  // task 19
-        PictureFormat{666, 420, 128},  // task 20
+        // colours, transparent index
+        PictureFormat{128, 127},  // task 1
+        PictureFormat{128, 127},  // task 2
+        PictureFormat{128},  // task 3
+        PictureFormat{64},  // task 4
+        PictureFormat{64},  // task 5
+        PictureFormat{128},  // task 6
+        PictureFormat{128},  // task 7
+        PictureFormat{128},  // task 8
+        PictureFormat{64},  // task 9
+        PictureFormat{64},  // task 10
+        PictureFormat{128},  // task 11
+        PictureFormat{128},  // task 12
+        PictureFormat{128},  // task 13
+        PictureFormat{128},  // task 14
+        PictureFormat{128},  // task 15
+        PictureFormat{128},  // task 16
+        PictureFormat{64},  // task 17
+        PictureFormat{128},  // task 18
+        PictureFormat{256},  // task 19
+        PictureFormat{128},  // task 20
     }},
 };
 

@@ -61,28 +61,29 @@ constexpr test_window::EditionTables kTables{
 
     .creditLine = {"Тренажёр ЕГЭ, 2008", 12},
 
+    // The pictures' sizes are those of their image controls above, a fifteenth of the twips.
     .pictureTable = {{
-        // width height colours
-        PictureFormat{685, 110, 16},  // task 1
-        PictureFormat{676, 136, 32},  // task 2
-        PictureFormat{684, 126, 16},  // task 3
-        PictureFormat{610, 68, 16},  // task 4
-        PictureFormat{519, 154, 16},  // task 5
-        PictureFormat{680, 530, 64},  // task 6
-        PictureFormat{726, 378, 16},  // task 7
-        PictureFormat{674, 259, 16},  // task 8
-        PictureFormat{622, 100, 16},  // task 9
-        PictureFormat{678, 108, 16},  // task 10
-        PictureFormat{683, 300, 16},  // task 11
-        PictureFormat{681, 206, 32},  // task 12
-        PictureFormat{678, 136, 16},  // task 13
-        PictureFormat{682, 175, 16},  // task 14
-        PictureFormat{684, 342, 16},  // task 15
-        PictureFormat{682, 563, 16},  // task 16
-        PictureFormat{682, 112, 16},  // task 17
-        PictureFormat{679, 214, 16},  // task 18
-        PictureFormat{685, 278, 64},  // task 19
-        PictureFormat{678, 552, 128},  // task 20
+        // colours, transparent index
+        PictureFormat{16},  // task 1
+        PictureFormat{32},  // task 2
+        PictureFormat{16},  // task 3
+        PictureFormat{16},  // task 4
+        PictureFormat{16},  // task 5
+        PictureFormat{64},  // task 6
+        PictureFormat{16},  // task 7
+        PictureFormat{16},  // task 8
+        PictureFormat{16},  // task 9
+        PictureFormat{16},  // task 10
+        PictureFormat{16},  // task 11
+        PictureFormat{32},  // task 12
+        PictureFormat{16},  // task 13
+        PictureFormat{16},  // task 14
+        PictureFormat{16},  // task 15
+        PictureFormat{16},  // task 16
+        PictureFormat{16},  // task 17
+        PictureFormat{16},  // task 18
+        PictureFormat{64},  // task 19
+        PictureFormat{128},  // task 20
     }},
 };
 

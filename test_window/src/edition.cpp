@@ -1,5 +1,7 @@
 #include "test_window/edition.h"
 
+#include <string>
+
 namespace test_window {
 
 Edition makeEdition(const EditionTables& tables,
@@ -14,6 +16,12 @@ const Placement* EditionTables::placementOf(std::string_view control) const {
         if (row.control == control) return &row.placement;
     }
     return nullptr;
+}
+
+PictureSize EditionTables::pictureSize(int task) const {
+    const Placement* image = placementOf("Image" + std::to_string(task));
+    if (image == nullptr) return {};
+    return {form_runtime::twipsToPixels(image->width), form_runtime::twipsToPixels(image->height)};
 }
 
 }  // namespace test_window

@@ -1,4 +1,4 @@
-// The three editions' tables: every control and picture inside the client area, pictures that
+// The registered editions' tables: every control and picture inside the client area, pictures that
 // fit their controls and cover no control, keys and tab orders as the papers give them.
 #include <gtest/gtest.h>
 
@@ -7,36 +7,67 @@
 #include <set>
 #include <string>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_tables.h"
 #include "form_runtime/validate.h"
 #include "test_window/form1.h"
+
+namespace editions {
+// A registered edition in a test's name and messages: its program.
+void PrintTo(const RegisteredTables& entry, std::ostream* out) { *out << entry.program; }
+}  // namespace editions
 
 namespace {
 
 using test_window::EditionTables;
 using test_window::Placement;
 
-struct EditionCase {
+// Figures the papers give for their editions, held against the tables.
+struct PaperFigures {
     const char* program;
-    const EditionTables* tables;
     int clientWidthPx;
     int clientHeightPx;
     std::array<int, 4> keyEntriesPerOption;  // how many tasks each option is right for
 };
 
-std::vector<EditionCase> editionCases() {
-    return {
-        {"velmar", &editions::tables2008(), 946, 588, {4, 5, 4, 7}},
-        {"dostin", &editions::tables2007(), 802, 576, {2, 8, 7, 3}},
-        {"rekant", &editions::tables2006(), 821, 576, {4, 6, 4, 6}},
-    };
+constexpr PaperFigures kPaperFigures[] = {
+    {"velmar", 946, 588, {4, 5, 4, 7}},
+    {"dostin", 802, 576, {2, 8, 7, 3}},
+    {"rekant", 821, 576, {4, 6, 4, 6}},
+};
+
+TEST(EditionRegistry, NamesEachProgramAndEachYearOnce) {
+    std::set<std::string_view> programs;
+    std::set<int> years;
+    for (const auto& entry : editions::registeredTables()) {
+        EXPECT_TRUE(programs.insert(entry.program).second) << entry.program;
+        EXPECT_TRUE(years.insert(entry.year).second) << entry.year;
+        EXPECT_EQ(editions::tablesOfProgram(entry.program), &entry);
+        EXPECT_EQ(editions::tablesOfYear(entry.year), &entry);
+    }
+    EXPECT_FALSE(programs.empty());
+    EXPECT_EQ(editions::tablesOfProgram("nonesuch"), nullptr);
+    EXPECT_EQ(editions::tablesOfYear(1999), nullptr);
 }
 
-class EditionTablesTest : public testing::TestWithParam<EditionCase> {
+TEST(EditionTables, HoldThePapersFigures) {
+    for (const PaperFigures& figures : kPaperFigures) {
+        const editions::RegisteredTables* entry = editions::tablesOfProgram(figures.program);
+        ASSERT_NE(entry, nullptr) << figures.program;
+        const EditionTables& tables = entry->tables();
+        const Placement* client = tables.placementOf("Form1");
+        ASSERT_NE(client, nullptr) << figures.program;
+        EXPECT_EQ(client->width, figures.clientWidthPx * 15) << figures.program;
+        EXPECT_EQ(client->height, figures.clientHeightPx * 15) << figures.program;
+        std::array<int, 4> perOption{};
+        for (int answer : tables.answerKey)
+            if (answer >= 1 && answer <= 4) ++perOption[static_cast<std::size_t>(answer - 1)];
+        EXPECT_EQ(perOption, figures.keyEntriesPerOption) << figures.program;
+    }
+}
+
+class EditionTablesTest : public testing::TestWithParam<editions::RegisteredTables> {
 protected:
-    const EditionTables& tables() const { return *GetParam().tables; }
+    const EditionTables& tables() const { return GetParam().tables(); }
 };
 
 // A description without picture bytes, for the layout checks.
@@ -73,27 +104,23 @@ TEST_P(EditionTablesTest, LayoutNamesTheClientAreaAndEveryControlOnce) {
     for (const auto& control : window.controls) EXPECT_TRUE(names.contains(control.name)) << control.name;
 }
 
-TEST_P(EditionTablesTest, ClientAreaHasThePapersPixelSize) {
-    const Placement* client = tables().placementOf("Form1");
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->width, GetParam().clientWidthPx * 15);
-    EXPECT_EQ(client->height, GetParam().clientHeightPx * 15);
-}
-
 TEST_P(EditionTablesTest, DescriptionPassesTheCheckBeforeOpening) {
     // Among other things: every control lies wholly inside its container.
     const auto faults = form_runtime::validate(layoutOnly(tables()), {"ShowTask", "CheckAnswer", "EndTest"});
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
-TEST_P(EditionTablesTest, ImageControlsAreFifteenTimesTheirPictures) {
+TEST_P(EditionTablesTest, ImageControlsHoldWholePixels) {
+    // The pictures' sizes are their image controls' in pixels: the twips must divide evenly.
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         const Placement* image = tables().placementOf("Image" + std::to_string(task));
-        const auto& picture = tables().pictureTable[static_cast<std::size_t>(task - 1)];
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->width, picture.width * 15) << "task " << task;
-        EXPECT_EQ(image->height, picture.height * 15) << "task " << task;
+        EXPECT_EQ(image->width % 15, 0) << "task " << task;
+        EXPECT_EQ(image->height % 15, 0) << "task " << task;
+        EXPECT_EQ(tables().pictureSize(task), (test_window::PictureSize{image->width / 15, image->height / 15}));
     }
+    EXPECT_EQ(tables().pictureSize(0), test_window::PictureSize{});
+    EXPECT_EQ(tables().pictureSize(21), test_window::PictureSize{});
 }
 
 TEST_P(EditionTablesTest, NoPictureOverlapsAnotherControl) {
@@ -108,13 +135,10 @@ TEST_P(EditionTablesTest, NoPictureOverlapsAnotherControl) {
 }
 
 TEST_P(EditionTablesTest, KeyNamesOneOfFourOptionsForEveryTask) {
-    std::array<int, 4> perOption{};
     for (int entry : tables().answerKey) {
-        ASSERT_GE(entry, 1);
-        ASSERT_LE(entry, 4);
-        ++perOption[static_cast<std::size_t>(entry - 1)];
+        EXPECT_GE(entry, 1);
+        EXPECT_LE(entry, 4);
     }
-    EXPECT_EQ(perOption, GetParam().keyEntriesPerOption);
 }
 
 TEST_P(EditionTablesTest, TabOrderGivesEighteenControlsAndTheSameFocusCycle) {
@@ -134,7 +158,9 @@ TEST_P(EditionTablesTest, TabOrderGivesEighteenControlsAndTheSameFocusCycle) {
     EXPECT_FALSE(form_runtime::canTakeFocus(window.find(tables().tabOrder[0])->kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EditionTablesTest, testing::ValuesIn(editionCases()),
-                         [](const testing::TestParamInfo<EditionCase>& param) { return param.param.program; });
+INSTANTIATE_TEST_SUITE_P(Editions, EditionTablesTest, testing::ValuesIn(editions::registeredTables()),
+                         [](const testing::TestParamInfo<editions::RegisteredTables>& param) {
+                             return std::string(param.param.program);
+                         });
 
 }  // namespace

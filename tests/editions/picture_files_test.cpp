@@ -1,6 +1,6 @@
-// Every committed task picture of every edition, held against its edition's picture table: the
-// GIF89a form the window's image controls rely on, read back with giflib and with Qt, and the
-// image controls of the layout sized to show each picture at its natural size.
+// Every committed task picture of every edition, held against its edition's picture table and
+// the size of its image control: the GIF89a form the window's image controls rely on, read back
+// with giflib and with Qt.
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -16,23 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 #include "form_runtime/description.h"
 
 namespace {
 
-struct EditionCase {
-    const char* program;
-    const test_window::Edition& (*edition)();
-};
-
-constexpr std::array kEditions{
-    EditionCase{"velmar", &editions::edition2008},
-    EditionCase{"dostin", &editions::edition2007},
-    EditionCase{"rekant", &editions::edition2006},
-};
+using EditionCase = editions::RegisteredEdition;
 
 struct PictureCase {
     EditionCase edition;
@@ -45,7 +34,7 @@ void PrintTo(const PictureCase& picture, std::ostream* out) {
 
 std::vector<PictureCase> allPictures() {
     std::vector<PictureCase> cases;
-    for (const EditionCase& edition : kEditions)
+    for (const EditionCase& edition : editions::registeredEditions())
         for (int task = 1; task <= test_window::kTaskCount; ++task) cases.push_back({edition, task});
     return cases;
 }
@@ -83,6 +72,7 @@ protected:
     const test_window::PictureFormat& format() const {
         return edition().tables.pictureTable[static_cast<std::size_t>(task() - 1)];
     }
+    test_window::PictureSize size() const { return edition().tables.pictureSize(task()); }
     std::span<const std::uint8_t> bytes() const {
         return edition().pictures[static_cast<std::size_t>(task() - 1)].gif;
     }
@@ -100,8 +90,8 @@ TEST_P(PictureFile, HasTheGif89aFormOfItsTable) {
     ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
 
     const test_window::PictureFormat& table = format();
-    EXPECT_EQ(gif->SWidth, table.width);
-    EXPECT_EQ(gif->SHeight, table.height);
+    EXPECT_EQ(gif->SWidth, size().width);
+    EXPECT_EQ(gif->SHeight, size().height);
     ASSERT_NE(gif->SColorMap, nullptr) << "no global colour table";
     EXPECT_EQ(gif->SColorMap->ColorCount, table.colours);
 
@@ -109,8 +99,8 @@ TEST_P(PictureFile, HasTheGif89aFormOfItsTable) {
     const SavedImage& image = gif->SavedImages[0];
     EXPECT_EQ(image.ImageDesc.Left, 0);
     EXPECT_EQ(image.ImageDesc.Top, 0);
-    EXPECT_EQ(image.ImageDesc.Width, table.width);
-    EXPECT_EQ(image.ImageDesc.Height, table.height);
+    EXPECT_EQ(image.ImageDesc.Width, size().width);
+    EXPECT_EQ(image.ImageDesc.Height, size().height);
     EXPECT_EQ(image.ImageDesc.ColorMap, nullptr) << "local colour table";
     EXPECT_FALSE(image.ImageDesc.Interlace);
 
@@ -152,16 +142,8 @@ TEST_P(PictureFile, QtDecodesItAtItsSize) {
     ASSERT_TRUE(image.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(gifBytes.data()),
                                                            static_cast<qsizetype>(gifBytes.size())),
                                    "GIF"));
-    EXPECT_EQ(image.width(), format().width);
-    EXPECT_EQ(image.height(), format().height);
-}
-
-TEST_P(PictureFile, ItsImageControlIsFifteenTimesItsSize) {
-    const std::string control = "Image" + std::to_string(task());
-    const form_runtime::Placement* placement = edition().tables.placementOf(control);
-    ASSERT_NE(placement, nullptr) << control;
-    EXPECT_EQ(placement->width, form_runtime::kTwipsPerPixel * format().width);
-    EXPECT_EQ(placement->height, form_runtime::kTwipsPerPixel * format().height);
+    EXPECT_EQ(image.width(), size().width);
+    EXPECT_EQ(image.height(), size().height);
 }
 
 std::string caseName(const testing::TestParamInfo<PictureCase>& info) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "form_runtime/conversions.h"
@@ -63,11 +64,12 @@ TEST(TaskNumberConversion, LongTextsAreReadWhole) {
 }
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
-    EXPECT_EQ(form_runtime::leadingNumber("12"), 12);
-    EXPECT_EQ(form_runtime::leadingNumber("-3"), -3);
-    EXPECT_EQ(form_runtime::leadingNumber("  4.5x"), 4.5);
-    EXPECT_EQ(form_runtime::leadingNumber("x4"), 0);
-    EXPECT_EQ(form_runtime::leadingNumber(""), 0);
+    const std::pair<const char*, double> cases[] = {
+        {"12", 12}, {"-3", -3}, {"+3", 3}, {"  4.5x", 4.5}, {"x4", 0}, {"", 0}, {"-", 0},
+        // One sign at most: a second one leaves no number at the start.
+        {"--5", 0}, {"+-5", 0}, {"-+5", 0}, {"++5", 0}, {"- 5", 0},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(form_runtime::leadingNumber(text), number) << '"' << text << '"';
 }
 
 TEST(LocaleNumberFormat, AMultiCharacterSeparatorIsHonoured) {

@@ -55,13 +55,14 @@ def main(source, *binaries):
         check(opened and printed == "", "%s on the offscreen platform needs no display: it opens (%s)" % (
             program, "running" if opened else "ended with %s, %r" % (offscreen.returncode, printed[:300])))
 
-    run = subprocess.run(["bash", os.path.join(source, "scripts", "run.sh"), "velmar"], cwd=source,
+    first = os.path.basename(binaries[0])  # run.sh opens the first registered program unless told
+    run = subprocess.run(["bash", os.path.join(source, "scripts", "run.sh"), first], cwd=source,
                          env=without_display(), capture_output=True, text=True, timeout=900)
-    built = os.path.join(source, "build-run", "programs", "velmar")
-    check(run.returncode == 1 and run.stderr.endswith(message("velmar") + "The program is built: %s\n" % built)
+    built = os.path.join(source, "build-run", "programs", first)
+    check(run.returncode == 1 and run.stderr.endswith(message(first) + "The program is built: %s\n" % built)
           and os.access(built, os.X_OK),
-          "scripts/run.sh velmar builds, says the same and where the program is, status 1 (got %d, %r)" % (
-              run.returncode, run.stderr[-400:]))
+          "scripts/run.sh %s builds, says the same and where the program is, status 1 (got %d, %r)" % (
+              first, run.returncode, run.stderr[-400:]))
     print("%d checks failed" % len(failures))
     return 1 if failures else 0
 

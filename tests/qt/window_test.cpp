@@ -196,11 +196,11 @@ QImage decodedByQt(const test_window::Edition& edition, int task) {
 
 // Every picture is decoded as the window opens and held as it was decoded, one byte a pixel.
 TEST_P(QtWindowTest, PicturesAreHeldAtTheirNaturalSizeAndHidden) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         auto* image = qobject_cast<form_runtime::qt::PictureBox*>(widget("Image" + std::to_string(task)));
         ASSERT_NE(image, nullptr) << task;
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        const auto format = tables.pictureSize(task);
         EXPECT_FALSE(image->isVisible()) << task;
         EXPECT_EQ(image->picture().size(), QSize(format.width, format.height)) << task;
         EXPECT_EQ(image->picture().format(), QImage::Format_Indexed8) << task;
@@ -226,13 +226,13 @@ TEST_P(QtWindowTest, ShownPictureIsPaintedAtItsNaturalSizeUnscaled) {
 }
 
 TEST_P(QtWindowTest, AssistiveTechnologiesSeePicturesAsGraphics) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget("Image" + std::to_string(task)));
         ASSERT_NE(accessible, nullptr) << task;
         EXPECT_EQ(accessible->role(), QAccessible::Graphic) << task;
         ASSERT_NE(accessible->imageInterface(), nullptr) << task;
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
+        const auto format = tables.pictureSize(task);
         EXPECT_EQ(accessible->imageInterface()->imageSize(), QSize(format.width, format.height)) << task;
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(widget("Label1"))->role(), QAccessible::StaticText);
@@ -289,15 +289,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, QtWindowTest, testing::ValuesIn(editionsUnder
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(QtRuntimeError, IsReportedAndTheWindowStays) {
-    scenarios::FaultyHandlerProbe probe;
-    form_runtime::qt::QtForm form(probe.window, probe.handlers);
-    form.show();
-    testing::internal::CaptureStderr();
-    QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
-    QTest::mouseClick(form.widget("Command1"), Qt::LeftButton);
-    const std::string report = testing::internal::GetCapturedStderr();
-    scenarios::expectFaultMet(probe, report, qobject_cast<QLabel*>(form.widget("Label1"))->text().toStdString());
-    EXPECT_TRUE(form.window()->isVisible());
+    for (const scenarios::ProbeFault& fault : scenarios::probeFaults()) {
+        scenarios::FaultyHandlerProbe probe;
+        form_runtime::qt::QtForm form(probe.window, probe.handlers);
+        form.show();
+        testing::internal::CaptureStderr();
+        QTest::mouseClick(form.widget(fault.button), Qt::LeftButton);
+        QTest::mouseClick(form.widget(fault.button), Qt::LeftButton);
+        const std::string report = testing::internal::GetCapturedStderr();
+        scenarios::expectFaultMet(probe, fault, report,
+                                  qobject_cast<QLabel*>(form.widget("Label1"))->text().toStdString());
+        EXPECT_TRUE(form.window()->isVisible()) << fault.button;
+        EXPECT_FALSE(form.ended()) << fault.button;
+    }
 }
 
 TEST(QtRuntimeError, OperationsRejectControlsOfTheWrongKind) {

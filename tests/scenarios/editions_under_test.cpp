@@ -1,17 +1,16 @@
 #include "scenarios/editions_under_test.h"
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 
 namespace scenarios {
 
 const std::vector<NamedEdition>& editionsUnderTest() {
-    static const std::vector<NamedEdition> editions{
-        {"velmar", &editions::edition2008()},
-        {"dostin", &editions::edition2007()},
-        {"rekant", &editions::edition2006()},
-    };
+    static const std::vector<NamedEdition> editions = [] {
+        std::vector<NamedEdition> all;
+        for (const editions::RegisteredEdition& entry : editions::registeredEditions())
+            all.push_back({std::string(entry.program), &entry.edition()});
+        return all;
+    }();
     return editions;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The three programs with their editions, and the scenario table laid out for each of them: what
+// The programs of the editions' registry, and the scenario table laid out for each of them: what
 // every backend's scenario test runs.
 
 #include <ostream>
@@ -18,7 +18,7 @@ struct NamedEdition {
 
 void PrintTo(const NamedEdition& edition, std::ostream* out);
 
-// velmar, dostin and rekant with their editions.
+// Every registered program with its edition, in the registry's order.
 const std::vector<NamedEdition>& editionsUnderTest();
 
 // One scenario on one program's window.

@@ -18,21 +18,38 @@ FaultyHandlerProbe::FaultyHandlerProbe() {
         {.name = "Label1", .kind = ControlKind::Label, .placement = {0, 0, 3000, 375}, .font = font},
         {.name = "Command1", .kind = ControlKind::CommandButton, .placement = {0, 600, 1500, 495}, .font = font,
          .tabIndex = 0, .clickHandler = "Faulty"},
+        {.name = "Command2", .kind = ControlKind::CommandButton, .placement = {1500, 600, 1500, 495}, .font = font,
+         .tabIndex = 1, .clickHandler = "Stray"},
     };
-    handlers = {{"Faulty", [this](form_runtime::Form& form) {
-                     ++runs;
+    handlers = {{"Faulty",
+                 [this](form_runtime::Form& form) {
+                     ++runs["Command1"];
                      form_runtime::setCaption(form, "Label1", "changed");
                      form_runtime::setCaption(form, "Label99", "nowhere");
                      reachedPastTheFault = true;
+                 }},
+                {"Stray", [this](form_runtime::Form& form) {
+                     ++runs["Command2"];
+                     form_runtime::setCaption(form, "Label1", "changed before the throw");
+                     throw 42;
                  }}};
 }
 
-void expectFaultMet(const FaultyHandlerProbe& probe, const std::string& report, const std::string& label1) {
-    EXPECT_EQ(probe.runs, 2);
-    EXPECT_FALSE(probe.reachedPastTheFault);
-    EXPECT_EQ(label1, "changed");
-    EXPECT_NE(report.find("Label99"), std::string::npos) << report;
-    EXPECT_NE(report.find("set Caption"), std::string::npos) << report;
+std::vector<ProbeFault> probeFaults() {
+    return {
+        {"Command1", "changed", {"Run-time error", "Label99", "set Caption"}},
+        {"Command2", "changed before the throw", {"Run-time error", "unknown type"}},
+    };
+}
+
+void expectFaultMet(const FaultyHandlerProbe& probe, const ProbeFault& fault, const std::string& report,
+                    const std::string& label1) {
+    const auto runs = probe.runs.find(fault.button);
+    EXPECT_EQ(runs != probe.runs.end() ? runs->second : 0, 2) << fault.button;
+    EXPECT_EQ(probe.runs.size(), 1u) << "only the handler of " << fault.button << " ran";
+    EXPECT_FALSE(probe.reachedPastTheFault) << fault.button;
+    EXPECT_EQ(label1, fault.label1) << fault.button;
+    for (const std::string& part : fault.reported) EXPECT_NE(report.find(part), std::string::npos) << report;
 }
 
 void expectOperationsRejectControlsOfTheWrongKind(form_runtime::Form& form) {

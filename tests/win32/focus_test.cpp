@@ -32,7 +32,7 @@ TEST_P(Win32WindowTest, EnterAndEscapeDoNothing) {
         EXPECT_TRUE(IsWindowVisible(window())) << name;
         EXPECT_FALSE(window_.form().ended()) << name;
         EXPECT_EQ(window_.form1().state(), test_window::TestState{}) << name;
-        EXPECT_EQ(window_.form().shownCaption("Label4"), "") << name;
+        EXPECT_EQ(window_.probe().shownCaption("Label4"), "") << name;
     }
 }
 

@@ -52,7 +52,7 @@ int Win32Driver::selectedOption() {
 int Win32Driver::visibleTask() {
     int visible = 0;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
-        if (window_.form().shown("Image" + std::to_string(task))) visible = visible == 0 ? task : -1;
+        if (window_.probe().shown("Image" + std::to_string(task))) visible = visible == 0 ? task : -1;
     }
     return visible;
 }

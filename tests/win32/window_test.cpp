@@ -120,10 +120,10 @@ TEST_P(Win32WindowTest, ControlsHaveTheirKindsAndStyles) {
 TEST_P(Win32WindowTest, FontsAreTheDescribedFaceCharsetSizeAndWeight) {
     for (const auto& c : description().controls) {
         if (!c.font) {
-            EXPECT_EQ(window_.form().font(c.name), nullptr) << c.name;
+            EXPECT_EQ(window_.probe().font(c.name), nullptr) << c.name;
             continue;
         }
-        HFONT font = window_.form().font(c.name);
+        HFONT font = window_.probe().font(c.name);
         ASSERT_NE(font, nullptr) << c.name;
         if (control(c.name) != nullptr) {
             EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(c.name), WM_GETFONT, 0, 0)), font) << c.name;
@@ -137,7 +137,7 @@ TEST_P(Win32WindowTest, FontsAreTheDescribedFaceCharsetSizeAndWeight) {
         EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut) << c.name;
     }
     LOGFONTW label5{};
-    GetObjectW(window_.form().font("Label5"), sizeof(label5), &label5);
+    GetObjectW(window_.probe().font("Label5"), sizeof(label5), &label5);
     EXPECT_EQ(label5.lfHeight, -16);  // 12 pt at 96 pixels per inch
 }
 
@@ -153,16 +153,16 @@ TEST_P(Win32WindowTest, TextBoxTakesATextOfAnyLengthAndRunsNoCodeWhileTyping) {
     EXPECT_EQ(window_.form().getText(window_.form().control("Text1"), text), form_runtime::Status::Ok);
     EXPECT_EQ(text.size(), 200002u);  // Ж is two bytes in UTF-8
     EXPECT_EQ(window_.form1().state(), test_window::TestState{});
-    EXPECT_EQ(window_.form().shownCaption("Label6"), "");
+    EXPECT_EQ(window_.probe().shownCaption("Label6"), "");
 }
 
 TEST_P(Win32WindowTest, PicturesAreDecodedAtOpeningAtTheirNaturalSizeAndHidden) {
-    const auto& table = GetParam().edition->tables.pictureTable;
+    const auto& tables = GetParam().edition->tables;
     for (int task = 1; task <= test_window::kTaskCount; ++task) {
         const std::string name = "Image" + std::to_string(task);
-        const auto& format = table[static_cast<std::size_t>(task - 1)];
-        EXPECT_FALSE(window_.form().shown(name)) << task;
-        const SIZE size = window_.form().pictureSize(name);
+        const auto format = tables.pictureSize(task);
+        EXPECT_FALSE(window_.probe().shown(name)) << task;
+        const SIZE size = window_.probe().pictureSize(name);
         EXPECT_EQ(size.cx, format.width) << task;
         EXPECT_EQ(size.cy, format.height) << task;
     }
@@ -171,9 +171,9 @@ TEST_P(Win32WindowTest, PicturesAreDecodedAtOpeningAtTheirNaturalSizeAndHidden) 
 TEST_P(Win32WindowTest, HandlersChangeWhatTheWindowShows) {
     form_runtime::Form& form = window_.form();
     form_runtime::setVisible(form, "Image7", true);
-    EXPECT_TRUE(window_.form().shown("Image7"));
+    EXPECT_TRUE(window_.probe().shown("Image7"));
     form_runtime::setCaption(form, "Label4", "Проба");
-    EXPECT_EQ(window_.form().shownCaption("Label4"), "Проба");
+    EXPECT_EQ(window_.probe().shownCaption("Label4"), "Проба");
     form_runtime::setCaption(form, "Command1", "Ещё");
     EXPECT_EQ(windowText(control("Command1")), "Ещё");
     form_runtime::setVisible(form, "Command1", false);
@@ -186,16 +186,57 @@ INSTANTIATE_TEST_SUITE_P(Programs, Win32WindowTest, testing::ValuesIn(scenarios:
 // A handler that meets a failed operation stops there; what it changed stays, the window stays
 // open and later clicks still run.
 TEST(Win32RuntimeError, IsReportedAndTheWindowStays) {
+    for (const scenarios::ProbeFault& fault : scenarios::probeFaults()) {
+        scenarios::FaultyHandlerProbe probe;
+        form_runtime::win32::Win32Form form(probe.window, probe.handlers);
+        const form_runtime::win32::Win32FormProbe look(form);
+        form.show();
+        testing::internal::CaptureStderr();
+        SendMessageW(look.controlWindow(fault.button), BM_CLICK, 0, 0);
+        SendMessageW(look.controlWindow(fault.button), BM_CLICK, 0, 0);
+        const std::string report = testing::internal::GetCapturedStderr();
+        scenarios::expectFaultMet(probe, fault, report, look.shownCaption("Label1"));
+        EXPECT_TRUE(IsWindowVisible(form.window())) << fault.button;
+        EXPECT_FALSE(form.ended()) << fault.button;
+    }
+}
+
+// The window answers the messages it gets while CreateWindowExW is still making it, before the
+// form knows its handle: a paint asked for from within WM_CREATE paints that window and leaves
+// nothing of it invalid.
+struct PaintDuringCreation {
+    static inline HHOOK hook = nullptr;
+    static inline int answered = 0;
+    static inline BOOL leftInvalid = FALSE;
+
+    static LRESULT CALLBACK afterMessage(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        // The form's window is the one whose procedure has taken its data at WM_NCCREATE.
+        if (code == HC_ACTION && sent->message == WM_CREATE && GetWindowLongPtrW(sent->hwnd, GWLP_USERDATA) != 0) {
+            // Shown for the moment, so that the system keeps what is invalid of it.
+            ShowWindow(sent->hwnd, SW_SHOWNA);
+            InvalidateRect(sent->hwnd, nullptr, FALSE);
+            SendMessageW(sent->hwnd, WM_PAINT, 0, 0);
+            leftInvalid = GetUpdateRect(sent->hwnd, nullptr, FALSE);
+            ShowWindow(sent->hwnd, SW_HIDE);
+            ++answered;
+        }
+        return CallNextHookEx(hook, code, wParam, lParam);
+    }
+};
+
+TEST(Win32WindowProcedure, AnswersForTheWindowItIsGivenWhileItIsBeingMade) {
     scenarios::FaultyHandlerProbe probe;
-    form_runtime::win32::Win32Form form(probe.window, probe.handlers);
-    form.show();
-    testing::internal::CaptureStderr();
-    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
-    SendMessageW(form.controlWindow("Command1"), BM_CLICK, 0, 0);
-    const std::string report = testing::internal::GetCapturedStderr();
-    scenarios::expectFaultMet(probe, report, form.shownCaption("Label1"));
-    EXPECT_TRUE(IsWindowVisible(form.window()));
-    EXPECT_FALSE(form.ended());
+    PaintDuringCreation::hook = SetWindowsHookExW(WH_CALLWNDPROCRET, PaintDuringCreation::afterMessage, nullptr,
+                                                  GetCurrentThreadId());
+    ASSERT_NE(PaintDuringCreation::hook, nullptr);
+    {
+        const form_runtime::win32::Win32Form form(probe.window, probe.handlers);
+        UnhookWindowsHookEx(PaintDuringCreation::hook);
+        EXPECT_NE(form.window(), nullptr);
+    }
+    EXPECT_EQ(PaintDuringCreation::answered, 1);
+    EXPECT_FALSE(PaintDuringCreation::leftInvalid);
 }
 
 TEST(Win32RuntimeError, OperationsRejectControlsOfTheWrongKind) {

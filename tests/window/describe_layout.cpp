@@ -2,20 +2,13 @@
 // control's rectangle in pixels (client coordinates), and the first task whose key is not
 // option 1. One line each: "<name> <left> <top> <width> <height>".
 #include <cstdio>
-#include <string_view>
 
-#include "editions/edition_2006.h"
-#include "editions/edition_2007.h"
-#include "editions/edition_2008.h"
+#include "editions/registered_editions.h"
 #include "test_window/form1.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    const std::string_view program = argv[1];
-    const test_window::Edition* edition = program == "velmar"   ? &editions::edition2008()
-                                          : program == "dostin" ? &editions::edition2007()
-                                          : program == "rekant" ? &editions::edition2006()
-                                                                : nullptr;
+    const test_window::Edition* edition = editions::editionOfProgram(argv[1]);
     if (edition == nullptr) return 2;
     const auto window = test_window::describeForm1(*edition);
     const auto px = [](int twips) { return twips / 15; };

@@ -130,6 +130,9 @@ double leadingNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
+    // from_chars takes a minus sign of its own: after the one sign allowed, only a digit or the
+    // point may follow.
+    if (!text.empty() && text.front() == '-') return 0;
     double value = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);

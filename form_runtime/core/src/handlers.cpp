@@ -4,11 +4,13 @@
 
 namespace form_runtime {
 
-void runHandler(const Handler& handler, Form& form, void (*report)(const char* what)) {
+void runHandler(const Handler& handler, Form& form, const std::function<void(const char* what)>& report) {
     try {
         handler(form);
     } catch (const std::exception& error) {
         report(error.what());
+    } catch (...) {
+        report("Run-time error: the handler failed with an exception of unknown type");
     }
 }
 

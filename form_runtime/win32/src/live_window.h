@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "form_runtime/control_index.h"
 #include "form_runtime/win32/win32_form.h"
 #include "picture.h"
 
@@ -34,7 +33,6 @@ struct Win32Form::Impl {
     Win32Form& form;
     const WindowDescription& description;
     std::vector<LiveControl> controls;  // by the index of the control in the description
-    ControlIndex names;
     std::map<std::tuple<std::string, int, int, bool>, HFONT> fonts;
     HWND owner = nullptr;
     HWND window = nullptr;
@@ -42,10 +40,8 @@ struct Win32Form::Impl {
     HWND lastFocus = nullptr;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
-    std::function<void()> onEnd;
-    bool ended = false;
 
-    Impl(Win32Form& f, const WindowDescription& d) : form(f), description(d), names(d) {}
+    Impl(Win32Form& f, const WindowDescription& d) : form(f), description(d) {}
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -55,7 +51,7 @@ struct Win32Form::Impl {
         return &controls[static_cast<std::size_t>(control.index)];
     }
     const LiveControl* live(std::string_view name) const {
-        const ControlRef control = names.find(name);
+        const ControlRef control = form.find(name);
         return control.valid() ? &controls[static_cast<std::size_t>(control.index)] : nullptr;
     }
     LiveControl* byId(WPARAM id) {
@@ -70,10 +66,11 @@ struct Win32Form::Impl {
     void stackInTabOrder();
     void keepOneTabStopPerFrame(HWND frame);
     void redraw(const RECT& rect);
-    bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    void paint(HDC dc);
+    // The window procedure's work for `hwnd`, the form's window: the handle that the procedure is
+    // given, as `window` is set only once CreateWindowExW has returned.
+    bool handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void paint(HWND hwnd, HDC dc);
     void paintDrawnControls(HDC dc, const std::string& container);
-    void click(LiveControl& control);
 };
 
 // The window procedure of the form's window class.

@@ -26,4 +26,11 @@ std::string toUtf8(std::wstring_view text) {
     return utf8;
 }
 
+std::string windowText(HWND hwnd) {
+    if (hwnd == nullptr) return {};
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return toUtf8(text);
+}
+
 }  // namespace form_runtime::win32

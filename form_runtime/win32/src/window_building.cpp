@@ -221,15 +221,6 @@ void Win32Form::Impl::stackInTabOrder() {
         }
         if (parent != window) keepOneTabStopPerFrame(parent);
     }
-    // The focus starts on the first control in tab order that can take it.
-    int firstIndex = kNoIndex;
-    for (const LiveControl& control : controls) {
-        const ControlDescription& d = *control.described;
-        if (control.hwnd != nullptr && d.tabIndex && canTakeFocus(d.kind) && *d.tabIndex < firstIndex) {
-            firstIndex = *d.tabIndex;
-            firstFocus = control.hwnd;
-        }
-    }
 }
 
 // The option buttons of a frame make one stop of the tab cycle: the selected one, else the first.

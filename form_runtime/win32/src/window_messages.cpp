@@ -1,20 +1,8 @@
-#include <cstdio>
-
 #include "form_runtime/win32/wide_text.h"
 #include "live_window.h"
 #include "painting.h"
 
 namespace form_runtime::win32 {
-
-namespace {
-
-void report(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::fflush(stderr);
-    OutputDebugStringW(toWide(std::string(what) + "\n").c_str());
-}
-
-}  // namespace
 
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -23,7 +11,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     auto* impl = reinterpret_cast<Win32Form::Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     LRESULT result = 0;
-    if (impl != nullptr && impl->handle(message, wParam, lParam, result)) return result;
+    if (impl != nullptr && impl->handle(hwnd, message, wParam, lParam, result)) return result;
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -31,14 +19,14 @@ void Win32Form::Impl::redraw(const RECT& rect) {
     if (window != nullptr) RedrawWindow(window, &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-bool Win32Form::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool Win32Form::Impl::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_ERASEBKGND: result = 1; return true;  // WM_PAINT paints the whole client area
     case WM_PAINT: {
         PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        paint(dc);
-        EndPaint(window, &ps);
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, dc);
+        EndPaint(hwnd, &ps);
         return true;
     }
     case WM_DRAWITEM: {
@@ -67,7 +55,9 @@ bool Win32Form::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         if (lParam == 0 || HIWORD(wParam) != BN_CLICKED) return true;
         LiveControl* control = byId(wParam);
         if (control == nullptr || control->hwnd != reinterpret_cast<HWND>(lParam)) return true;
-        if (control->described->kind == ControlKind::CommandButton) click(*control);
+        // Nothing may be thrown through the window procedure back into the system's code: the
+        // core's click stops and reports whatever the handler throws.
+        if (control->described->kind == ControlKind::CommandButton) form.click(control->handler);
         if (control->described->kind == ControlKind::OptionButton) keepOneTabStopPerFrame(GetParent(control->hwnd));
         return true;
     }
@@ -75,7 +65,7 @@ bool Win32Form::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         // The window gives the focus back to the control that had it.
         if (LOWORD(wParam) == WA_INACTIVE) {
             lastFocus = GetFocus();
-        } else if (lastFocus != nullptr && IsChild(window, lastFocus)) {
+        } else if (lastFocus != nullptr && IsChild(hwnd, lastFocus)) {
             SetFocus(lastFocus);
         } else {
             return false;
@@ -92,7 +82,7 @@ bool Win32Form::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 // the first, then the area of each frame in the standard colours with what it holds. The
 // controls that are windows of their own paint themselves afterwards; the opaque ones are left
 // out here so that nothing painted behind them shows for a moment.
-void Win32Form::Impl::paint(HDC dc) {
+void Win32Form::Impl::paint(HWND hwnd, HDC dc) {
     for (const LiveControl& control : controls) {
         const bool opaque = control.described->kind == ControlKind::CommandButton ||
                             control.described->kind == ControlKind::TextBox ||
@@ -100,11 +90,11 @@ void Win32Form::Impl::paint(HDC dc) {
         if (control.hwnd == nullptr || !opaque || !IsWindowVisible(control.hwnd)) continue;
         RECT rect;
         GetWindowRect(control.hwnd, &rect);
-        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(HWND_DESKTOP, hwnd, reinterpret_cast<POINT*>(&rect), 2);
         ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
     RECT client;
-    GetClientRect(window, &client);
+    GetClientRect(hwnd, &client);
     HBRUSH background = CreateSolidBrush(toColorRef(description.background));
     FillRect(dc, &client, background);
     DeleteObject(background);
@@ -113,7 +103,7 @@ void Win32Form::Impl::paint(HDC dc) {
         if (frame.described->kind != ControlKind::Frame || frame.hwnd == nullptr || !IsWindowVisible(frame.hwnd)) continue;
         RECT rect;
         GetWindowRect(frame.hwnd, &rect);
-        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(HWND_DESKTOP, hwnd, reinterpret_cast<POINT*>(&rect), 2);
         FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
         paintDrawnControls(dc, frame.described->name);
     }
@@ -131,12 +121,6 @@ void Win32Form::Impl::paintDrawnControls(HDC dc, const std::string& container) {
                        d.foreColour ? toColorRef(*d.foreColour) : GetSysColor(COLOR_WINDOWTEXT), d.alignment);
         }
     }
-}
-
-void Win32Form::Impl::click(LiveControl& control) {
-    if (ended || !control.handler) return;
-    // Nothing may be thrown through the window procedure back into the system's code.
-    runHandler(control.handler, form, report);
 }
 
 }  // namespace form_runtime::win32

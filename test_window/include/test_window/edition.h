@@ -1,5 +1,5 @@
 #pragma once
-// The data that makes one program: everything in which velmar, dostin and rekant differ.
+// The data that makes one program: everything in which the programs differ.
 
 #include <array>
 #include <cstdint>
@@ -35,16 +35,20 @@ struct LayoutRow {
 inline constexpr int kLayoutRows = 39;
 using Layout = std::array<LayoutRow, kLayoutRows>;
 
-// What a task picture's GIF89a file must be: its size in pixels, the entries of its global
-// colour table, and the colour index that a graphic control extension marks as transparent, for
-// the pictures that carry one.
+// What a task picture's GIF89a file must be besides its size (which its image control gives):
+// the entries of its global colour table, and the colour index that a graphic control extension
+// marks as transparent, for the pictures that carry one.
 struct PictureFormat {
-    int width = 0;
-    int height = 0;
     int colours = 0;
     std::optional<int> transparentIndex;
 };
 using PictureTable = std::array<PictureFormat, kTaskCount>;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
 
 // The tables of an edition, without the picture bytes (the renderer of the pictures needs only these).
 struct EditionTables {
@@ -56,6 +60,9 @@ struct EditionTables {
     PictureTable pictureTable;
 
     const Placement* placementOf(std::string_view control) const;
+    // The size in pixels of the picture of `task` (1 to 20): that of its image control, shown at
+    // one picture pixel to one screen pixel. Zero by zero for a task without an image control.
+    PictureSize pictureSize(int task) const;
 };
 
 // Picture i - 1 is the GIF89a file of task i.

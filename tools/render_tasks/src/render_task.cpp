@@ -24,10 +24,10 @@ QString readUtf8(const QString& path) {
     return text;
 }
 
-void checkFormat(const test_window::PictureFormat& format) {
+void checkFormat(const test_window::PictureFormat& format, test_window::PictureSize size) {
     const bool powerOfTwo = format.colours >= 2 && format.colours <= 256 &&
                             (format.colours & (format.colours - 1)) == 0;
-    if (format.width < 1 || format.height < 1 || !powerOfTwo)
+    if (size.width < 1 || size.height < 1 || !powerOfTwo)
         throw RenderError("the picture table gives no valid GIF size and colour count");
     if (format.transparentIndex &&
         (*format.transparentIndex < 0 || *format.transparentIndex >= format.colours))
@@ -60,13 +60,14 @@ std::vector<std::uint8_t> renderTaskPicture(int number, const test_window::Editi
                                             const QDir& tasks) {
     const auto entry = static_cast<std::size_t>(number - 1);
     const test_window::PictureFormat& format = tables.pictureTable[entry];
-    checkFormat(format);
+    const test_window::PictureSize size = tables.pictureSize(number);
+    checkFormat(format, size);
     const QString stem = stemOf(number);
     checkSolution(tasks, stem, tables.answerKey[entry]);
 
     const QString fragment = readUtf8(tasks.filePath(stem + ".html"));
     const QImage page = renderTaskPage(taskPageHtml(number, fragment), tasks, stem,
-                                       QSize(format.width, format.height));
+                                       QSize(size.width, size.height));
     return encodeGif(quantise(page, format.colours, format.transparentIndex), format.transparentIndex);
 }
 

@@ -12,9 +12,10 @@ namespace form_runtime {
 using Handler = std::function<void(Form&)>;
 using HandlerTable = std::map<std::string, Handler, std::less<>>;
 
-// Runs a handler for one Click. A run-time error (or any other exception) stops the handler at
-// the operation that failed; it is handed to report and goes no further, so the window stays
-// open and what the handler changed before stays changed.
-void runHandler(const Handler& handler, Form& form, void (*report)(const char* what));
+// Runs a handler for one Click. A run-time error, or any other exception whatever its type,
+// stops the handler at the operation that failed; it is handed to report and goes no further
+// (nothing may unwind into the window system), so the window stays open and what the handler
+// changed before stays changed.
+void runHandler(const Handler& handler, Form& form, const std::function<void(const char* what)>& report);
 
 }  // namespace form_runtime

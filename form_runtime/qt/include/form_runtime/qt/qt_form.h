@@ -15,21 +15,21 @@
 //
 // Handlers never see a widget: tests and the start-up code may.
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "form_runtime/description.h"
-#include "form_runtime/form.h"
+#include "form_runtime/form_core.h"
 #include "form_runtime/handlers.h"
 
 class QWidget;
 
 namespace form_runtime::qt {
 
-class QtForm final : public Form {
+class QtForm final : public FormCore {
 public:
     // Builds the window and all its controls, hidden. A QApplication must exist.
     QtForm(const WindowDescription& description, const HandlerTable& handlers);
@@ -40,29 +40,21 @@ public:
     // Shows the window and puts the focus on the first control in tab order that can take it.
     void show();
 
-    // What end() does besides hiding the window; the program quits the event loop here.
-    void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
-    bool ended() const { return ended_; }
-
     QWidget* window() const;
     QWidget* widget(std::string_view name) const;
 
-    ControlRef control(std::string_view name) override;
-    Status setCaption(ControlRef control, std::string_view caption) override;
-    Status setVisible(ControlRef control, VbBool visible) override;
-    Status getText(ControlRef control, std::string& text) override;
-    Status getValue(ControlRef control, VbBool& value) override;
-    void end() override;
     NumberFormat numberFormat() const override;
-    const char* controlKindName(ControlRef control) const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-    std::function<void()> onEnd_;
-    bool ended_ = false;
+    std::unique_ptr<QWidget> window_;
+    std::vector<QWidget*> widgets_;  // by the index of the control in the description
+    QWidget* firstFocus_ = nullptr;
 
-    void click(const Handler& handler);
+    void showCaption(std::size_t index, std::string_view caption) override;
+    void showControl(std::size_t index, bool visible) override;
+    std::string readText(std::size_t index) const override;
+    bool readChecked(std::size_t index) const override;
+    void hideWindow() override;
 };
 
 }  // namespace form_runtime::qt

@@ -31,22 +31,23 @@
 //    pass their notifications on; WS_EX_CONTROLPARENT lets the dialog manager into the frame;
 //  - the core speaks UTF-8 and Windows UTF-16: texts are converted at this backend's boundary.
 //
-// Handlers never see a window handle: tests and the start-up code may.
+// Handlers never see a window handle: the start-up code may, and tests look further inside
+// through Win32FormProbe.
 
 #include <windows.h>
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "form_runtime/description.h"
-#include "form_runtime/form.h"
+#include "form_runtime/form_core.h"
 #include "form_runtime/handlers.h"
 
 namespace form_runtime::win32 {
 
-class Win32Form final : public Form {
+class Win32Form final : public FormCore {
 public:
     // Builds the window and all its controls, hidden, with every picture decoded.
     Win32Form(const WindowDescription& description, const HandlerTable& handlers);
@@ -57,39 +58,26 @@ public:
     // Shows the window and puts the focus on the first control in tab order that can take it.
     void show();
 
-    // What end() and closing the window do besides hiding it; the program ends its message loop.
-    void setOnEnd(std::function<void()> onEnd);
-    bool ended() const;
-
     // Gives the window the keyboard messages it handles before they are dispatched (Tab, the
     // arrows, Enter, Escape); true when the message was used up.
     bool preTranslate(MSG& message);
 
     HWND window() const;
-    // The child window of a control; nullptr for the controls the window draws itself and for
-    // unknown names.
-    HWND controlWindow(std::string_view name) const;
-    // What a control shows as its caption (labels included), and whether it is shown.
-    std::string shownCaption(std::string_view name) const;
-    bool shown(std::string_view name) const;
-    // The font a control is drawn with; nullptr for image controls and unknown names.
-    HFONT font(std::string_view name) const;
-    // The size of an image control's picture as decoded; 0 by 0 when it holds none.
-    SIZE pictureSize(std::string_view name) const;
 
-    ControlRef control(std::string_view name) override;
-    Status setCaption(ControlRef control, std::string_view caption) override;
-    Status setVisible(ControlRef control, VbBool visible) override;
-    Status getText(ControlRef control, std::string& text) override;
-    Status getValue(ControlRef control, VbBool& value) override;
-    void end() override;
     NumberFormat numberFormat() const override;
-    const char* controlKindName(ControlRef control) const override;
-
-    struct Impl;
 
 private:
+    friend class Win32FormProbe;
+    struct Impl;
+    friend LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     std::unique_ptr<Impl> impl_;
+
+    void showCaption(std::size_t index, std::string_view caption) override;
+    void showControl(std::size_t index, bool visible) override;
+    std::string readText(std::size_t index) const override;
+    bool readChecked(std::size_t index) const override;
+    void hideWindow() override;
+    void report(const char* what) override;
 };
 
 }  // namespace form_runtime::win32
