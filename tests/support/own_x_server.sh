@@ -12,7 +12,10 @@ end() {
 }
 trap end EXIT
 mkfifo "$folder/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+# -noreset: by default the server resets each time its last client leaves and, while it resets,
+# drops a client that connects; a test's programs come and go (a bus launcher that sets a root
+# property and leaves, then the program itself), where a desktop always holds a client.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
 server=$!
 display=""
 read -r display <"$folder/display" || true
