@@ -135,10 +135,12 @@ def shot_when(take_shot, holds, what, timeout=10.0):
 
 
 def drawn(take_shot, rects, program, timeout=10.0):
-    """The window's pixels once it has been drawn: the window's light green and the green face
-    of Проверить show."""
+    """The window's pixels once it has been drawn: the window's light green, the green face of
+    Проверить and the frame's border line show. The frame's own window may paint a moment after
+    the window behind it has painted its area."""
     return shot_when(take_shot, lambda shot: shot.pixel(2, 2) == LIGHT_GREEN and
-                     share(shot.pixels(rects["Command2"]), GREEN) > 0.5,
+                     share(shot.pixels(rects["Command2"]), GREEN) > 0.5 and
+                     frame_lines(shot, rects["Frame1"])[1] is not None,
                      "%s's window to be drawn" % program, timeout)
 
 
@@ -180,13 +182,29 @@ def is_text(pixel):
     return sum(pixel) < 300
 
 
-def check_frame_caption_on_top_line(shot, frame):
-    """The frame's border line runs round its rectangle, and its top row passes through the rows
-    of the caption's text, the caption breaking it near the left."""
+def frame_lines(shot, frame):
+    """The frame's rows of pixels and its top border row (None while none is drawn), with the
+    tests for a line pixel and a line row. A line pixel is clearly darker than the face; a line
+    row is dark all along the frame's right eighth, where no caption or option lies."""
     left, top, width, height = frame
     pixels = shot.pixels(frame)
     face = max(set(pixels), key=pixels.count)
     rows = [[shot.pixel(x, y) for x in range(left, left + width)] for y in range(top, top + height)]
+
+    def line(pixel):
+        return sum(pixel) < sum(face) - 45
+
+    def line_row(row):
+        return all(line(p) for p in row[width - width // 8:width - 3])
+    top_line = next((y for y, row in enumerate(rows[:height // 2]) if line_row(row)), None)
+    return rows, top_line, line, line_row
+
+
+def check_frame_caption_on_top_line(shot, frame):
+    """The frame's border line runs round its rectangle, and its top row passes through the rows
+    of the caption's text, the caption breaking it near the left."""
+    width, height = frame[2], frame[3]
+    rows, top_line, line, line_row = frame_lines(shot, frame)
     # The caption's rows: the first run of rows holding text, from the frame's top down.
     band = []
     for y, row in enumerate(rows):
@@ -194,14 +212,6 @@ def check_frame_caption_on_top_line(shot, frame):
             band.append(y)
         elif band:
             break
-    # A line pixel is clearly darker than the face; a line row is dark all along the frame's
-    # right eighth, where no caption or option lies.
-    def line(pixel):
-        return sum(pixel) < sum(face) - 45
-
-    def line_row(row):
-        return all(line(p) for p in row[width - width // 8:width - 3])
-    top_line = next((y for y, row in enumerate(rows[:height // 2]) if line_row(row)), None)
     check(bool(band) and top_line is not None and band[0] < top_line < band[-1],
           "the frame's top line (row %s) crosses its caption (rows %s to %s)"
           % (top_line, band[0] if band else None, band[-1] if band else None))
