@@ -140,6 +140,21 @@ def process_alive(pid):
         return False
 
 
+def seconds_since_boot():
+    with open("/proc/uptime") as uptime:
+        return float(uptime.read().split()[0])
+
+
+def started_at(pid):
+    """When the process started, in seconds since boot; None once it is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            ticks = int(stat.read().rsplit(")", 1)[1].split()[19])
+    except (OSError, IndexError, ValueError):
+        return None
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
 def command_of(pid):
     try:
         with open("/proc/%d/cmdline" % pid, "rb") as cmdline:
@@ -254,11 +269,15 @@ class Program:
             time.sleep(0.05)
         if process_alive(self.pid):
             return None
+        ended = seconds_since_boot()
         # strace follows every process the program starts, and writes one trace file for each.
+        # A process id that a thread of the program had may since name an unrelated process,
+        # started after the program ended: that one is no leftover and is left alone.
         time.sleep(0.3)
         for name in glob.glob(self.trace + ".*"):
             pid = int(name.rsplit(".", 1)[1])
-            if pid != self.pid and process_alive(pid):
+            start = started_at(pid)
+            if pid != self.pid and process_alive(pid) and start is not None and start <= ended:
                 self.left_running.append("%d %s" % (pid, command_of(pid)))
                 os.kill(pid, 9)
         return self.process.wait(timeout=10)

@@ -12,11 +12,15 @@ the verdict, and ends the program with "Выход" (status 0).
 
 Usage: atspi_window_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
 """
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from real_window_test import layout  # noqa: E402  (the layout printer's output, read once)
 
 failures = []
 
@@ -31,17 +35,6 @@ def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
     if not condition:
         failures.append(what)
-
-
-def layout(describe, program):
-    rects, extra = {}, {}
-    for line in subprocess.run([describe, program], check=True, capture_output=True, text=True).stdout.splitlines():
-        parts = line.split()
-        if len(parts) == 5:
-            rects[parts[0]] = tuple(int(v) for v in parts[1:])
-        else:
-            extra[parts[0]] = int(parts[1])
-    return rects, extra
 
 
 def turn_on_assistive_technology():
