@@ -15,14 +15,13 @@ Usage: atspi_window_test.py PROGRAM_BINARY PROGRAM_NAME DESCRIBE_LAYOUT_BINARY
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import layout  # noqa: E402  (the layout printer's output, read once)
-
-failures = []
+# The real-window test's helpers: the layout printer's output, the checks and their record, the
+# bounded wait for a state.
+from real_window_test import check, failures, layout, wait_for  # noqa: E402
 
 # The labels' texts as the window opens; Label2 holds the edition's credit line.
 LABEL_TEXTS = {"Label1": "из 20", "Label3": "Ощибок:", "Label4": "", "Label5": "Вопрос:", "Label6": "",
@@ -31,27 +30,11 @@ BUTTONS = {"Command1": "Показать", "Command2": "Проверить", "Co
 OPTIONS = {"Option1": "1", "Option2": "2", "Option3": "3", "Option4": "4"}
 
 
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
 def turn_on_assistive_technology():
     """What a screen reader does as it starts: it tells the accessibility bus that it reads."""
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                     "string:ScreenReaderEnabled", "variant:boolean:true"], check=True, capture_output=True)
-
-
-def wait_for(condition, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return condition()
 
 
 def application(name):
@@ -174,7 +157,7 @@ def main(binary, program, describe):
     turn_on_assistive_technology()
     process = subprocess.Popen([binary])
     try:
-        app = wait_for(lambda: application(program))
+        app = wait_for(lambda: application(program), "%s on the AT-SPI bus" % program, timeout=20)
         check(app is not None, "%s appears on the AT-SPI bus" % program)
         if app is None:
             return 1
@@ -191,12 +174,13 @@ def main(binary, program, describe):
         task = extra["wrongWithOption1"]
         text.queryEditableText().setTextContents(str(task))
         do_action(window.at(pyatspi.ROLE_PUSH_BUTTON, rects["Command1"]), "Press")
-        check(wait_for(lambda: label_text(window, rects, "Label8") == "1") and
-              wait_for(lambda: shown_images(window) == [rects["Image%d" % task]]),
+        check(wait_for(lambda: label_text(window, rects, "Label8") == "1", "Label8 to read 1", timeout=20) and
+              wait_for(lambda: shown_images(window) == [rects["Image%d" % task]], "Image%d to show" % task,
+                       timeout=20),
               "Показать pressed by its action with %d typed: Label8 reads \"1\" and Image%d alone is shown "
               "(Label8 %r, shown %s)" % (task, task, label_text(window, rects, "Label8"), shown_images(window)))
         do_action(window.at(pyatspi.ROLE_PUSH_BUTTON, rects["Command2"]), "Press")
-        check(wait_for(lambda: label_text(window, rects, "Label6") == "Ошибка")
+        check(wait_for(lambda: label_text(window, rects, "Label6") == "Ошибка", "the verdict", timeout=20)
               and label_text(window, rects, "Label4") == "1" and label_text(window, rects, "Label8") == "1",
               "Проверить pressed by its action: Label6 reads \"Ошибка\", Label4 \"1\", Label8 \"1\" "
               "(got %r, %r, %r)" % tuple(label_text(window, rects, c) for c in ("Label6", "Label4", "Label8")))
